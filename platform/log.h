@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The application's event log: an error line goes to stderr and is appended to
+// "tavvik-reaction-times.log" in the user's state folder. Failures to write the file are
+// ignored (logging must never take the program down).
+void logError(const QString &message);
+
+// Where the log file lives; tests point it elsewhere. An empty path turns the file off.
+void setLogFilePath(const QString &path);
+QString logFilePath();

@@ -1,0 +1,36 @@
+# Shared by run.sh and test.sh: install what the build needs, then configure and build in build/.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgif-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+    fonts-comic-neue xvfb xauth)
+
+ensure_packages() {
+    local missing=()
+    for pkg in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            apt=(sudo apt-get)
+        else
+            echo "Missing packages. Please run as root:"
+            echo "  apt-get update && apt-get install -y ${missing[*]}"
+            exit 1
+        fi
+    fi
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+
+build_all() {
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
