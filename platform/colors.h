@@ -12,11 +12,23 @@ constexpr OleColor rgbColor(int red, int green, int blue)
     return static_cast<OleColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-constexpr int redOf(OleColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int greenOf(OleColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int blueOf(OleColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr int redOf(OleColor color)
+{
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int greenOf(OleColor color)
+{
+    return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int blueOf(OleColor color)
+{
+    return static_cast<int>((color >> 16) & 0xFF);
+}
 
-constexpr bool isSystemColor(OleColor color) { return (color & 0x80000000u) != 0; }
+constexpr bool isSystemColor(OleColor color)
+{
+    return (color & 0x80000000u) != 0;
+}
 
 // The system colour indexes the program uses by name.
 enum SystemColorIndex {

@@ -16,8 +16,7 @@ public:
         , m_number(number)
         , m_description(std::move(description))
         , m_source(std::move(source))
-    {
-    }
+    {}
 
     int number() const { return m_number; }
     const QString &description() const { return m_description; }

@@ -37,8 +37,8 @@ QString logFilePath()
 
 void logError(const QString &message)
 {
-    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) +
-                         QStringLiteral(" ERROR ") + message;
+    const QString line =
+        QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral(" ERROR ") + message;
     std::fprintf(stderr, "%s\n", qPrintable(line));
     const QString path = logFilePath();
     if (path.isEmpty()) {

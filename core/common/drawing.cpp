@@ -51,8 +51,8 @@ QRgb rampColor(OleColor color1, OleColor color2, int i, int steps)
 
 } // namespace
 
-void Gradient_DIB(QImage &dc, int x, int y, int width, int height, OleColor color1,
-                  OleColor color2, int direction)
+void Gradient_DIB(QImage &dc, int x, int y, int width, int height, OleColor color1, OleColor color2,
+                  int direction)
 {
     if (width < 1 || height < 1) {
         return;

@@ -15,5 +15,5 @@ OleColor Lighten_Color(OleColor color, float percent);
 // Fills x, y, width, height of `dc` with a two-colour ramp computed in exact integers:
 // direction 0 left to right, 1 top to bottom, 2 and 3 diagonally; any other direction draws
 // black. Nothing is drawn when width or height is below 1.
-void Gradient_DIB(QImage &dc, int x, int y, int width, int height, OleColor color1,
-                  OleColor color2, int direction);
+void Gradient_DIB(QImage &dc, int x, int y, int width, int height, OleColor color1, OleColor color2,
+                  int direction);

@@ -54,9 +54,9 @@ QJsonObject PropertyBag::toJson() const
     for (const Entry &entry : m_entries) {
         order.append(entry.key);
         if (entry.value.typeId() == QMetaType::QByteArray) {
-            values.insert(entry.key, QJsonObject{{QStringLiteral("base64"),
-                                                  QString::fromLatin1(
-                                                      entry.value.toByteArray().toBase64())}});
+            values.insert(entry.key,
+                          QJsonObject{{QStringLiteral("base64"),
+                                       QString::fromLatin1(entry.value.toByteArray().toBase64())}});
         } else {
             values.insert(entry.key, QJsonValue::fromVariant(entry.value));
         }

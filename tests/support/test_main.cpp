@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 
 // Every test executable runs inside one QApplication on the offscreen platform, so widgets
@@ -10,6 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
