@@ -200,6 +200,28 @@ TEST(OwnerListMouseTest, ClicksAndDragsBySelectMode)
     }
 }
 
+TEST(OwnerListMouseTest, DisabledListSwallowsClicks)
+{
+    ListHost host = makeList(5, 6, 120, true);
+    OwnerList &list = *host.list;
+    list.setEnabled(false);
+    struct PressCounter : QObject
+    {
+        int presses = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+            return false;
+        }
+    } counter;
+    host.form->installEventFilter(&counter);
+    EventSpies spies(&list);
+    click(list, 1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(spies.mouseDown.count(), 0);
+    EXPECT_EQ(counter.presses, 0) << "the click does not fall through to the form";
+}
+
 TEST(OwnerListMouseTest, MouseDownComesAfterTheRowBecameCurrent)
 {
     ListHost host = makeList(5, 6, 120, true);
