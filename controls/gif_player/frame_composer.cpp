@@ -7,12 +7,16 @@
 
 namespace {
 
+// Halftone stretching: shrinking averages the source pixels that fall on one target pixel,
+// enlarging repeats each source pixel as a block.
 QImage scaledTo(const QImage &image, int width, int height)
 {
     if (image.width() == width && image.height() == height) {
         return image;
     }
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool enlarging = width >= image.width() && height >= image.height();
+    return image.scaled(width, height, Qt::IgnoreAspectRatio,
+                        enlarging ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
 } // namespace
