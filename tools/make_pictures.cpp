@@ -52,15 +52,17 @@ int main(int argc, char **argv)
     writer.gif(QStringLiteral("gif/listener.gif"), listenerAnimal(), 1);
     writer.gif(QStringLiteral("gif/walker.gif"), walkerAnimal(), 1);
     writer.image(QStringLiteral("pictures/panel_background.png"), panelBackground(), "PNG");
-    writer.gif(QStringLiteral("gif/message_record.gif"),
-               {{speechBubble(225, 178, QStringLiteral("Press Start, then click the Tavvik that moves!")),
-                 0}},
-               1);
-    writer.gif(QStringLiteral("gif/message_audio.gif"),
-               {{speechBubble(218, 183,
-                              QStringLiteral("Press Start, then click me as soon as you hear the sound!")),
-                 0}},
-               1);
+    writer.gif(
+        QStringLiteral("gif/message_record.gif"),
+        {{speechBubble(225, 178, QStringLiteral("Press Start, then click the Tavvik that moves!")),
+          0}},
+        1);
+    writer.gif(
+        QStringLiteral("gif/message_audio.gif"),
+        {{speechBubble(218, 183,
+                       QStringLiteral("Press Start, then click me as soon as you hear the sound!")),
+          0}},
+        1);
     writer.image(QStringLiteral("pictures/sum_d2.png"), sumOfSquaresPicture(), "PNG");
     writer.image(QStringLiteral("pictures/spearman_formula.png"), spearmanFormulaPicture(), "PNG");
     writer.image(QStringLiteral("bitmaps/toolbar.bmp"), toolbarStrip(), "BMP");

@@ -18,7 +18,7 @@ namespace pictures {
 
 inline Species sandyTavvik()
 {
-    return {QColor(233, 165, 95), QColor(196, 127, 62), QColor(251, 227, 192),
+    return {QColor(233, 165, 95), QColor(196, 127, 62),  QColor(251, 227, 192),
             QColor(91, 50, 23),   QColor(244, 160, 160), QColor(255, 110, 110, 120)};
 }
 
@@ -228,8 +228,8 @@ inline std::vector<GifFrame> walkerAnimal()
         pose.lean = -5;
         pose.legSwing = {-34 * std::sin(phase), 34 * std::sin(phase)};
         pose.legLift = {std::max(0.0, 7 * std::cos(phase)), std::max(0.0, -7 * std::cos(phase))};
-        pose.upperArm = {24 * std::sin(phase), -24 * std::sin(phase)};
-        pose.foreArm = {40 + 20 * std::sin(phase), 40 - 20 * std::sin(phase)};
+        pose.upperArm = {16 * std::sin(phase), -16 * std::sin(phase)};
+        pose.foreArm = {22 + 16 * std::sin(phase), 22 - 16 * std::sin(phase)};
         pose.bob = 3 * std::abs(std::cos(phase));
         pose.tailWag = 12 * std::sin(phase);
         frames.push_back({drawFrame(width, height, feet, scale, species, pose), 12});

@@ -143,8 +143,7 @@ public:
     Writer(QDir root, ContactSheet &sheet)
         : m_root(std::move(root))
         , m_sheet(sheet)
-    {
-    }
+    {}
 
     void gif(const QString &name, const std::vector<GifFrame> &frames, int loopCount)
     {
@@ -169,8 +168,8 @@ public:
     void image(const QString &name, const QImage &image, const char *format)
     {
         const QString path = prepare(name);
-        const QImage out = QByteArray(format) == "BMP" ? image.convertToFormat(QImage::Format_RGB32)
-                                                       : image;
+        const QImage out =
+            QByteArray(format) == "BMP" ? image.convertToFormat(QImage::Format_RGB32) : image;
         if (!out.save(path, format)) {
             fail(name, QStringLiteral("cannot save"));
             return;

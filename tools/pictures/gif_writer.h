@@ -22,8 +22,8 @@ namespace pictures {
 
 struct GifFrame
 {
-    QImage image;      // ARGB32 premultiplied or not; alpha below 128 becomes transparent
-    int delayCs = 10;  // hundredths of a second
+    QImage image;     // ARGB32 premultiplied or not; alpha below 128 becomes transparent
+    int delayCs = 10; // hundredths of a second
 };
 
 namespace detail {
@@ -52,8 +52,9 @@ struct ColourBox
         int low = 255;
         int high = 0;
         for (const auto &[colour, count] : colours) {
-            const int value = channel == 0 ? qRed(colour) : channel == 1 ? qGreen(colour)
-                                                                          : qBlue(colour);
+            const int value = channel == 0   ? qRed(colour)
+                              : channel == 1 ? qGreen(colour)
+                                             : qBlue(colour);
             low = std::min(low, value);
             high = std::max(high, value);
         }
@@ -117,12 +118,14 @@ inline std::vector<QRgb> medianCut(const std::map<QRgb, int> &histogram, int max
         }
         auto &split = boxes[best].colours;
         const auto channelOf = [bestChannel](QRgb colour) {
-            return bestChannel == 0 ? qRed(colour) : bestChannel == 1 ? qGreen(colour)
-                                                                       : qBlue(colour);
+            return bestChannel == 0   ? qRed(colour)
+                   : bestChannel == 1 ? qGreen(colour)
+                                      : qBlue(colour);
         };
         std::sort(split.begin(), split.end(), [&](const auto &a, const auto &b) {
-            return channelOf(a.first) != channelOf(b.first) ? channelOf(a.first) < channelOf(b.first)
-                                                            : a.first < b.first;
+            return channelOf(a.first) != channelOf(b.first)
+                       ? channelOf(a.first) < channelOf(b.first)
+                       : a.first < b.first;
         });
         long long total = 0;
         for (const auto &entry : split) {
@@ -285,7 +288,8 @@ inline QString writeAnimatedGif(const QString &path, const std::vector<GifFrame>
     std::unique_ptr<GifFileType, detail::GifCloser> gif(
         EGifOpenFileName(path.toLocal8Bit().constData(), false, &error));
     if (!gif) {
-        return QStringLiteral("cannot create %1: %2").arg(path, QString::fromUtf8(GifErrorString(error)));
+        return QStringLiteral("cannot create %1: %2")
+            .arg(path, QString::fromUtf8(GifErrorString(error)));
     }
     EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), width, height, 8, detail::kTransparentIndex, map.get()) ==

@@ -81,8 +81,7 @@ inline QPen iconPen(const QColor &colour, double width = 1.0)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-inline QLinearGradient verticalGradient(double top, double bottom, const QColor &a,
-                                        const QColor &b)
+inline QLinearGradient verticalGradient(double top, double bottom, const QColor &a, const QColor &b)
 {
     QLinearGradient gradient(0, top, 0, bottom);
     gradient.setColorAt(0, a);
@@ -96,8 +95,8 @@ inline void drawOpenFolder(QPainter &p)
     const QColor edge(138, 90, 18);
     p.setPen(iconPen(edge, 1.2));
     p.setBrush(QColor(232, 178, 60));
-    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(12, 8), QPointF(14.5, 10.5),
-                             QPointF(27, 10.5), QPointF(27, 26), QPointF(3, 26)}));
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(12, 8), QPointF(14.5, 10.5), QPointF(27, 10.5),
+                             QPointF(27, 26), QPointF(3, 26)}));
     p.setPen(iconPen(QColor(120, 130, 150), 1.0));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(8, 5.5, 15, 13));
@@ -115,8 +114,8 @@ inline void drawBlankSheet(QPainter &p)
     const QColor edge(84, 100, 128);
     p.setPen(iconPen(edge, 1.2));
     p.setBrush(verticalGradient(3, 29, Qt::white, QColor(234, 240, 248)));
-    p.drawPolygon(QPolygonF({QPointF(7, 3), QPointF(19.5, 3), QPointF(26, 9.5), QPointF(26, 29),
-                             QPointF(7, 29)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(7, 3), QPointF(19.5, 3), QPointF(26, 9.5), QPointF(26, 29), QPointF(7, 29)}));
     p.setBrush(QColor(214, 224, 238));
     p.drawPolygon(QPolygonF({QPointF(19.5, 3), QPointF(19.5, 9.5), QPointF(26, 9.5)}));
     // A small star: a fresh, empty sheet.
@@ -400,9 +399,9 @@ inline void drawPerson(QPainter &p, QPointF head, double scale, const QColor &sh
     p.setPen(iconPen(shirt.darker(170), 0.9));
     p.setBrush(shirt);
     QPainterPath body;
-    body.addRoundedRect(QRectF(head.x() - 4.2 * scale, head.y() + 3.2 * scale, 8.4 * scale,
-                               7 * scale),
-                        3 * scale, 3 * scale);
+    body.addRoundedRect(
+        QRectF(head.x() - 4.2 * scale, head.y() + 3.2 * scale, 8.4 * scale, 7 * scale), 3 * scale,
+        3 * scale);
     p.drawPath(body);
     p.setBrush(QColor(250, 214, 170));
     p.setPen(iconPen(QColor(150, 100, 60), 0.9));

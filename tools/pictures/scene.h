@@ -27,8 +27,7 @@ class Scatter
 public:
     explicit Scatter(uint32_t seed)
         : m_state(seed)
-    {
-    }
+    {}
     double next()
     {
         m_state = m_state * 1664525u + 1013904223u;
@@ -49,8 +48,8 @@ inline void drawCloud(QPainter &p, QPointF at, double size)
     cloud.addEllipse(at + QPointF(-0.3, -0.35) * size, 0.75 * size, 0.7 * size);
     cloud.addEllipse(at + QPointF(0.55, -0.15) * size, 0.65 * size, 0.55 * size);
     cloud.addEllipse(at + QPointF(1.1, 0.15) * size, 0.6 * size, 0.45 * size);
-    cloud.addRoundedRect(QRectF(at.x() - 1.6 * size, at.y(), 3.2 * size, 0.5 * size),
-                         0.25 * size, 0.25 * size);
+    cloud.addRoundedRect(QRectF(at.x() - 1.6 * size, at.y(), 3.2 * size, 0.5 * size), 0.25 * size,
+                         0.25 * size);
     cloud.setFillRule(Qt::WindingFill);
     p.drawPath(cloud.simplified());
     p.setBrush(QColor(214, 232, 246, 160));
@@ -58,14 +57,14 @@ inline void drawCloud(QPainter &p, QPointF at, double size)
                       0.11 * size, 0.11 * size);
 }
 
-inline QPainterPath hillPath(double width, double baseY, double height, double phase,
-                             double waves, double bottom)
+inline QPainterPath hillPath(double width, double baseY, double height, double phase, double waves,
+                             double bottom)
 {
     QPainterPath path(QPointF(0, bottom));
     for (int x = 0; x <= int(width); x += 4) {
         const double t = x / width;
-        const double y = baseY - height * (0.55 + 0.45 * std::sin(phase + t * waves * 2 *
-                                                                             std::numbers::pi));
+        const double y =
+            baseY - height * (0.55 + 0.45 * std::sin(phase + t * waves * 2 * std::numbers::pi));
         path.lineTo(x, y);
     }
     path.lineTo(width, bottom);
@@ -77,9 +76,9 @@ inline void drawTree(QPainter &p, QPointF foot, double size, const QColor &leave
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(128, 86, 52));
-    p.drawRoundedRect(QRectF(foot.x() - 0.12 * size, foot.y() - 0.9 * size, 0.24 * size,
-                             0.9 * size),
-                      0.05 * size, 0.05 * size);
+    p.drawRoundedRect(
+        QRectF(foot.x() - 0.12 * size, foot.y() - 0.9 * size, 0.24 * size, 0.9 * size), 0.05 * size,
+        0.05 * size);
     p.setBrush(leaves);
     p.drawEllipse(foot + QPointF(0, -1.3 * size), 0.55 * size, 0.6 * size);
     p.drawEllipse(foot + QPointF(-0.35 * size, -1.0 * size), 0.42 * size, 0.38 * size);
@@ -149,7 +148,8 @@ inline QImage panelBackground()
     meadow.setColorAt(1, QColor(98, 164, 62));
     p.setBrush(meadow);
     QPainterPath ground(QPointF(0, horizon + 14));
-    ground.cubicTo(QPointF(260, horizon + 2), QPointF(560, horizon + 24), QPointF(width, horizon + 8));
+    ground.cubicTo(QPointF(260, horizon + 2), QPointF(560, horizon + 24),
+                   QPointF(width, horizon + 8));
     ground.lineTo(width, height);
     ground.lineTo(0, height);
     ground.closeSubpath();

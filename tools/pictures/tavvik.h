@@ -106,8 +106,8 @@ inline void drawPaw(QPainter &p, const Species &species, const QColor &fill, QPo
 
 struct Frame
 {
-    double s = 0;  // sine of the turn: -1 left profile … 1 right profile
-    double c = 1;  // cosine of the turn
+    double s = 0;       // sine of the turn: -1 left profile … 1 right profile
+    double c = 1;       // cosine of the turn
     double forward = 0; // sign of s, 0 in the front view
 };
 
@@ -237,7 +237,8 @@ inline QPainterPath bodyPath(const Frame &f)
     return body;
 }
 
-inline void drawEye(QPainter &p, const Species &species, const Pose &pose, QPointF at, double squash)
+inline void drawEye(QPainter &p, const Species &species, const Pose &pose, QPointF at,
+                    double squash)
 {
     const QColor dark(38, 26, 30);
     switch (pose.eyes) {
