@@ -1,0 +1,76 @@
+#include "core/common/sounds.h"
+
+#include "platform/sound/sound_engine.h"
+#include "platform/sound/wave_parser.h"
+
+#include <QFile>
+
+Sound_Set Sounds;
+
+namespace {
+
+QByteArray *soundData(int number)
+{
+    switch (number) {
+    case 1:
+        return &Sounds.Sound1_Data;
+    case 2:
+        return &Sounds.Sound2_Data;
+    case 3:
+        return &Sounds.Sound3_Data;
+    case 4:
+        return &Sounds.Sound4_Data;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool Load_Wave_File(const QString &path, int number)
+{
+    QByteArray *target = soundData(number);
+    if (!target) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const qint64 length = file.size();
+    if (length <= 0 || length > MaxSoundFileBytes) {
+        return false;
+    }
+    QByteArray bytes = file.read(length);
+    if (bytes.size() != length || !parseWave(bytes)) {
+        return false;
+    }
+    // The file's bytes and one 0 after them, as the sound has always been kept.
+    bytes.append('\0');
+    *target = std::move(bytes);
+    return true;
+}
+
+QByteArray Built_In_Sound(int number)
+{
+    if (number < 1 || number > 4) {
+        return {};
+    }
+    QFile file(QStringLiteral(":/res/sounds/SOUND%1.wav").arg(number));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void Play_Sound(int number, bool loop)
+{
+    if (const QByteArray *data = soundData(number)) {
+        soundEngine().play(*data, loop);
+    }
+}
+
+void Stop_Sound()
+{
+    soundEngine().stop();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The experiment's four sounds, each a complete WAVE file image as stored in its file or
+// resource.
+struct Sound_Set
+{
+    QByteArray Sound1_Data; // never played
+    QByteArray Sound2_Data; // the audio cue, looping until stopped
+    QByteArray Sound3_Data; // a valid click on the armed animal
+    QByteArray Sound4_Data; // the walker entering the audio panel
+};
+
+// Filled once at start-up by Load_Sounds.
+extern Sound_Set Sounds;
+
+// A sound file larger than this is not read (a wrong path must not fill the memory).
+inline constexpr qint64 MaxSoundFileBytes = 64LL * 1024 * 1024;
+
+// For n = 1 to 4: the WAVE file named by the entry "SOUNDn" of section "Settings" of the
+// settings file, when that file exists and Load_Wave_File takes it; the built-in sound n
+// otherwise. Nothing is reported either way.
+void Load_Sounds();
+
+// Reads the file at `path` into sound `number` (1 to 4) as its bytes followed by one 0 byte,
+// and returns true. A file that cannot be read, is larger than MaxSoundFileBytes or is not a
+// playable WAVE leaves the sound unchanged and gives false; so does a number outside 1 to 4.
+bool Load_Wave_File(const QString &path, int number);
+
+// The built-in sound `number` (1 to 4), as compiled in; empty for any other number.
+QByteArray Built_In_Sound(int number);
+
+// Starts sound `number` (1 to 4), replacing whatever plays; with `loop` it repeats until
+// Stop_Sound. Any other number plays nothing.
+void Play_Sound(int number, bool loop);
+
+// Stops every sound the program plays; nothing happens when none plays.
+void Stop_Sound();

@@ -1,0 +1,234 @@
+#include "platform/forms/picture_box.h"
+
+#include "platform/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton) {
+        code |= 1;
+    }
+    if (buttons & Qt::RightButton) {
+        code |= 2;
+    }
+    if (buttons & Qt::MiddleButton) {
+        code |= 4;
+    }
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        code |= 1;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        code |= 2;
+    }
+    if (modifiers & Qt::AltModifier) {
+        code |= 4;
+    }
+    return code;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_dc.setPen(1, m_foreColor);
+    m_dc.setTextColor(m_foreColor);
+    m_dc.setBrush(rgbColor(0, 0, 0), BrushStyle::Null);
+    m_dc.setBackgroundMode(BackgroundMode::Transparent);
+    m_dc.setBackgroundColor(m_backColor);
+    m_dc.setFont(font());
+    m_dc.setImage(&m_image);
+    syncImageSize();
+}
+
+DeviceContext &PictureBox::hDC()
+{
+    syncImageSize();
+    return m_dc;
+}
+
+const QImage &PictureBox::image() const
+{
+    syncImageSize();
+    return m_image;
+}
+
+void PictureBox::setScaleMode(int mode)
+{
+    if (mode == vbTwips || mode == vbPixels) {
+        m_scaleMode = mode;
+    }
+}
+
+float PictureBox::ScaleWidth() const
+{
+    return fromPixels(width());
+}
+
+float PictureBox::ScaleHeight() const
+{
+    return fromPixels(height());
+}
+
+void PictureBox::setBackColor(OleColor color)
+{
+    m_backColor = color;
+    m_dc.setBackgroundColor(color);
+    Cls();
+}
+
+void PictureBox::setForeColor(OleColor color)
+{
+    m_foreColor = color;
+    m_dc.setPenColor(color);
+    m_dc.setTextColor(color);
+}
+
+void PictureBox::setDrawWidth(int width)
+{
+    m_dc.setPenWidth(std::max(1, width));
+}
+
+void PictureBox::setDrawStyle(int style)
+{
+    m_drawStyle = style;
+    m_dc.setPenStyle(style == vbDot         ? PenStyle::Dot
+                     : style == vbInvisible ? PenStyle::Null
+                                            : PenStyle::Solid);
+}
+
+void PictureBox::setFillColor(OleColor color)
+{
+    m_dc.setBrush(color, m_dc.brushStyle());
+}
+
+void PictureBox::setFillStyle(int style)
+{
+    m_fillStyle = style;
+    m_dc.setBrush(m_dc.brushColor(), style == vbFSSolid ? BrushStyle::Solid : BrushStyle::Null);
+}
+
+bool PictureBox::FontTransparent() const
+{
+    return m_dc.backgroundMode() == BackgroundMode::Transparent;
+}
+
+void PictureBox::setFontTransparent(bool transparent)
+{
+    m_dc.setBackgroundMode(transparent ? BackgroundMode::Transparent : BackgroundMode::Opaque);
+}
+
+void PictureBox::Cls()
+{
+    syncImageSize();
+    m_image.fill(toQColor(m_backColor));
+    m_dc.moveTo(0, 0);
+    update();
+}
+
+void PictureBox::Refresh()
+{
+    repaint();
+}
+
+OleColor PictureBox::Point(float x, float y) const
+{
+    syncImageSize();
+    return m_dc.pixel(toPixels(x), toPixels(y));
+}
+
+float PictureBox::fromPixels(int pixels) const
+{
+    return m_scaleMode == vbTwips ? twipsFromPixels(pixels) : static_cast<float>(pixels);
+}
+
+int PictureBox::toPixels(float units) const
+{
+    const double pixels = m_scaleMode == vbTwips ? units / double{TwipsPerPixel} : units;
+    return static_cast<int>(std::floor(pixels));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    syncImageSize();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_image);
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    syncImageSize();
+    emit Resize();
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_dc.setFont(font());
+    }
+}
+
+void PictureBox::syncImageSize() const
+{
+    const QSize wanted = size().expandedTo(QSize(0, 0));
+    if (!m_image.isNull() && m_image.size() == wanted) {
+        return;
+    }
+    QImage resized(wanted, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(1.0);
+    resized.fill(toQColor(m_backColor));
+    if (!m_image.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+    m_image = std::move(resized);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    const QPointF at = event->position();
+    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
+                   fromPixels(static_cast<int>(std::floor(at.x()))),
+                   fromPixels(static_cast<int>(std::floor(at.y()))));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
+                   fromPixels(static_cast<int>(std::floor(at.x()))),
+                   fromPixels(static_cast<int>(std::floor(at.y()))));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(at.toPoint());
+    m_pressed = false;
+    QPointer<PictureBox> alive(this);
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
+                 fromPixels(static_cast<int>(std::floor(at.x()))),
+                 fromPixels(static_cast<int>(std::floor(at.y()))));
+    if (alive && click) {
+        emit Click();
+    }
+}

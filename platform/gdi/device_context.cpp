@@ -1,0 +1,476 @@
+#include "platform/gdi/device_context.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+QRgb rgbOf(OleColor color)
+{
+    return toQColor(color).rgb() | 0xFF000000u;
+}
+
+bool isDirect32(const QImage &image)
+{
+    const QImage::Format format = image.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Writes opaque pixels into a 32-bit image straight through its scan lines; other formats go
+// through QImage::setPixel. Callers clip.
+class PixelWriter
+{
+public:
+    explicit PixelWriter(QImage &image)
+        : m_image(image)
+        , m_direct(isDirect32(image))
+    {}
+
+    void put(int x, int y, QRgb rgb)
+    {
+        if (m_direct) {
+            reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = rgb;
+        } else {
+            m_image.setPixel(x, y, rgb);
+        }
+    }
+
+    void putClipped(int x, int y, QRgb rgb)
+    {
+        if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height()) {
+            put(x, y, rgb);
+        }
+    }
+
+    void span(int y, int x0, int x1, QRgb rgb)
+    {
+        if (y < 0 || y >= m_image.height()) {
+            return;
+        }
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, m_image.width() - 1);
+        for (int x = x0; x <= x1; ++x) {
+            put(x, y, rgb);
+        }
+    }
+
+private:
+    QImage &m_image;
+    bool m_direct;
+};
+
+void preparePainter(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+// "&x" -> "x", "&&" -> "&", as prefix text is shown.
+QString withoutMnemonics(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            ++i;
+            if (i >= text.size()) {
+                break;
+            }
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+// The widest half-span d (|2x - centre2| <= d, d of the parity of w - 1) of a row at doubled
+// distance ry from the centre of a w x h ellipse; -1 when the row holds no pixel.
+std::int64_t halfSpan(std::int64_t w, std::int64_t h, std::int64_t ry)
+{
+    const double limit =
+        static_cast<double>(w) *
+        std::sqrt(std::max(0.0, 1.0 - static_cast<double>(ry * ry) / static_cast<double>(h * h)));
+    std::int64_t d = static_cast<std::int64_t>(limit) + 1;
+    const bool exact = w < (1 << 15) && h < (1 << 15);
+    auto fits = [&](std::int64_t candidate) {
+        if (exact) {
+            return candidate * candidate * h * h + ry * ry * w * w <= w * w * h * h;
+        }
+        return static_cast<double>(candidate) <= limit;
+    };
+    while (d >= 0 && (((d - (w - 1)) % 2 != 0) || !fits(d))) {
+        --d;
+    }
+    return d;
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(QImage *image)
+    : m_image(image)
+{}
+
+void DeviceContext::setImage(QImage *image)
+{
+    m_image = image;
+}
+
+bool DeviceContext::isValid() const
+{
+    return m_image != nullptr && !m_image->isNull();
+}
+
+int DeviceContext::width() const
+{
+    return isValid() ? m_image->width() : 0;
+}
+
+int DeviceContext::height() const
+{
+    return isValid() ? m_image->height() : 0;
+}
+
+void DeviceContext::setPen(int width, OleColor color, PenStyle style)
+{
+    m_penWidth = width;
+    m_penColor = color;
+    m_penStyle = style;
+}
+
+void DeviceContext::setBrush(OleColor color, BrushStyle style)
+{
+    m_brushColor = color;
+    m_brushStyle = style;
+}
+
+QPoint DeviceContext::moveTo(int x, int y)
+{
+    const QPoint previous = m_position;
+    m_position = QPoint(x, y);
+    return previous;
+}
+
+void DeviceContext::lineTo(int x, int y)
+{
+    const QPoint from = m_position;
+    const QPoint to(x, y);
+    m_position = to;
+    if (!isValid() || m_penStyle == PenStyle::Null || from == to) {
+        return;
+    }
+    if (m_penWidth <= 1) {
+        thinLine(from, to);
+    } else {
+        wideLine(from, to);
+    }
+}
+
+// Pixel i of the line (0 = the start) lies i steps along the major axis and
+// round(i * minor / major) along the minor axis, halves away from the start. Computing each
+// pixel from i rather than by accumulation lets the loop visit only the steps whose major
+// coordinate falls inside the image, so a line to a far-off point costs no more than one
+// across the image.
+void DeviceContext::thinLine(QPoint from, QPoint to)
+{
+    const std::int64_t dx = std::int64_t{to.x()} - from.x();
+    const std::int64_t dy = std::int64_t{to.y()} - from.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorStart = xMajor ? from.x() : from.y();
+    const std::int64_t minorStart = xMajor ? from.y() : from.x();
+    const std::int64_t majorLimit = xMajor ? m_image->width() : m_image->height();
+
+    // Steps i in [0, major) whose major coordinate lies in [0, majorLimit).
+    std::int64_t first = 0;
+    std::int64_t last = major - 1;
+    if (majorStep > 0) {
+        first = std::max(first, -majorStart);
+        last = std::min(last, majorLimit - 1 - majorStart);
+    } else {
+        first = std::max(first, majorStart - (majorLimit - 1));
+        last = std::min(last, majorStart);
+    }
+
+    const QRgb on = rgbOf(m_penColor);
+    const QRgb off = rgbOf(m_backgroundColor);
+    const bool dotted = m_penStyle == PenStyle::Dot;
+    const bool paintGaps = dotted && m_backgroundMode == BackgroundMode::Opaque;
+    PixelWriter writer(*m_image);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const bool gap = dotted && (i % 6) >= 3;
+        if (gap && !paintGaps) {
+            continue;
+        }
+        const std::int64_t along = majorStart + majorStep * i;
+        // 128 bits: i and minor may each span the whole 32-bit range.
+        const auto offset = static_cast<std::int64_t>(
+            (static_cast<__int128>(2 * i) * minor + major) / (2 * static_cast<__int128>(major)));
+        const std::int64_t across = minorStart + minorStep * offset;
+        const std::int64_t px = xMajor ? along : across;
+        const std::int64_t py = xMajor ? across : along;
+        if (px >= 0 && py >= 0 && px < m_image->width() && py < m_image->height()) {
+            writer.put(static_cast<int>(px), static_cast<int>(py), gap ? off : on);
+        }
+    }
+}
+
+void DeviceContext::wideLine(QPoint from, QPoint to)
+{
+    QPainter painter(m_image);
+    preparePainter(painter);
+    QPen pen(toQColor(m_penColor), m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    // Through the pixel centres, so the stroke is centred on the pixels of the thin line.
+    painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+}
+
+void DeviceContext::ellipse(int left, int top, int right, int bottom)
+{
+    if (!isValid()) {
+        return;
+    }
+    const QRect box = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                            QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    if (box.width() <= 0 || box.height() <= 0) {
+        return;
+    }
+    if (m_penWidth <= 1 || m_penStyle == PenStyle::Null) {
+        thinEllipse(box);
+    } else {
+        wideEllipse(box);
+    }
+}
+
+// The pixels whose centres lie in the ellipse inscribed in the box make rows of nested spans.
+// The outline is every such pixel with a 4-neighbour outside; whatever else is inside can
+// reach the outside only through the outline, so a 4-connected border fill started inside
+// never leaks.
+void DeviceContext::thinEllipse(const QRect &box)
+{
+    const std::int64_t w = box.width();
+    const std::int64_t h = box.height();
+    const std::int64_t centreX2 = std::int64_t{box.left()} + box.right();
+    const std::int64_t centreY2 = std::int64_t{box.top()} + box.bottom();
+    auto spanOf = [&](std::int64_t y, std::int64_t &x0, std::int64_t &x1) {
+        if (y < box.top() || y > box.bottom()) {
+            return false;
+        }
+        const std::int64_t ry = 2 * y - centreY2;
+        // A box narrower or flatter than the pixel grid can show still has its ellipse touch
+        // all four sides: the middle row spans the full width, every row holds the middle.
+        const std::int64_t d = std::llabs(ry) <= (h - 1) % 2
+                                   ? w - 1
+                                   : std::max(halfSpan(w, h, ry), (w - 1) % 2);
+        x0 = (centreX2 - d) / 2;
+        x1 = (centreX2 + d) / 2;
+        return true;
+    };
+
+    const bool outline = m_penStyle != PenStyle::Null;
+    const bool fill = m_brushStyle == BrushStyle::Solid;
+    const QRgb penRgb = rgbOf(m_penColor);
+    const QRgb brushRgb = rgbOf(m_brushColor);
+    PixelWriter writer(*m_image);
+    const int yFirst = std::max(box.top(), 0);
+    const int yLast = std::min(box.bottom(), m_image->height() - 1);
+    auto clampX = [](std::int64_t x) {
+        return static_cast<int>(std::clamp<std::int64_t>(x, -1, INT32_MAX));
+    };
+    for (int y = yFirst; y <= yLast; ++y) {
+        std::int64_t x0 = 0;
+        std::int64_t x1 = 0;
+        if (!spanOf(y, x0, x1)) {
+            continue;
+        }
+        // The part of this row whose upper and lower neighbours are inside too.
+        std::int64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        std::int64_t in0 = 1;
+        std::int64_t in1 = 0;
+        if (spanOf(y - 1, a0, a1) && spanOf(y + 1, b0, b1)) {
+            in0 = std::max({a0, b0, x0 + 1});
+            in1 = std::min({a1, b1, x1 - 1});
+        }
+        if (!outline) {
+            if (fill) {
+                writer.span(y, clampX(x0), clampX(x1), brushRgb);
+            }
+            continue;
+        }
+        if (in0 > in1) {
+            writer.span(y, clampX(x0), clampX(x1), penRgb);
+            continue;
+        }
+        writer.span(y, clampX(x0), clampX(in0 - 1), penRgb);
+        writer.span(y, clampX(in1 + 1), clampX(x1), penRgb);
+        if (fill) {
+            writer.span(y, clampX(in0), clampX(in1), brushRgb);
+        }
+    }
+}
+
+void DeviceContext::wideEllipse(const QRect &box)
+{
+    QPainter painter(m_image);
+    preparePainter(painter);
+    painter.setPen(
+        QPen(toQColor(m_penColor), m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (m_brushStyle == BrushStyle::Solid) {
+        painter.setBrush(toQColor(m_brushColor));
+    } else {
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.drawEllipse(
+        QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1.0, box.height() - 1.0));
+}
+
+bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
+{
+    if (!isValid() || x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) {
+        return false;
+    }
+    const QRgb borderRgb = rgbOf(border) & 0xFFFFFFu;
+    const int w = m_image->width();
+    const int h = m_image->height();
+    const bool direct = isDirect32(*m_image);
+    auto isBorder = [&](int px, int py) {
+        const QRgb rgb = direct ? reinterpret_cast<const QRgb *>(m_image->constScanLine(py))[px]
+                                : m_image->pixel(px, py);
+        return (rgb & 0xFFFFFFu) == borderRgb;
+    };
+    if (isBorder(x, y)) {
+        return false;
+    }
+    if (m_brushStyle == BrushStyle::Null) {
+        return true;
+    }
+    const QRgb fillRgb = rgbOf(m_brushColor);
+    PixelWriter writer(*m_image);
+    // The fill colour may equal colours already in the region, so progress is tracked apart
+    // from the pixels themselves.
+    std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * h, 0);
+    auto open = [&](int px, int py) {
+        return !visited[static_cast<std::size_t>(py) * w + px] && !isBorder(px, py);
+    };
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint seed = stack.back();
+        stack.pop_back();
+        const int sy = seed.y();
+        if (!open(seed.x(), sy)) {
+            continue;
+        }
+        int x0 = seed.x();
+        int x1 = seed.x();
+        while (x0 > 0 && open(x0 - 1, sy)) {
+            --x0;
+        }
+        while (x1 < w - 1 && open(x1 + 1, sy)) {
+            ++x1;
+        }
+        for (int px = x0; px <= x1; ++px) {
+            visited[static_cast<std::size_t>(sy) * w + px] = 1;
+            writer.put(px, sy, fillRgb);
+        }
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h) {
+                continue;
+            }
+            bool inRun = false;
+            for (int px = x0; px <= x1; ++px) {
+                const bool fillable = open(px, ny);
+                if (fillable && !inRun) {
+                    stack.emplace_back(px, ny);
+                }
+                inRun = fillable;
+            }
+        }
+    }
+    return true;
+}
+
+OleColor DeviceContext::pixel(int x, int y) const
+{
+    if (!isValid() || x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) {
+        return CLR_INVALID;
+    }
+    const QRgb rgb = m_image->pixel(x, y);
+    return rgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+void DeviceContext::setPixel(int x, int y, OleColor color)
+{
+    if (!isValid()) {
+        return;
+    }
+    PixelWriter(*m_image).putClipped(x, y, rgbOf(color));
+}
+
+void DeviceContext::fillRect(const QRect &rect, OleColor color)
+{
+    if (!isValid()) {
+        return;
+    }
+    const QRect clipped = rect.normalized().intersected(m_image->rect());
+    PixelWriter writer(*m_image);
+    const QRgb rgb = rgbOf(color);
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        writer.span(y, clipped.left(), clipped.right(), rgb);
+    }
+}
+
+void DeviceContext::drawTextOnce(QPainter &painter, int x, int y, const QString &text, int flags,
+                                 OleColor color)
+{
+    painter.setPen(toQColor(color));
+    painter.drawText(QRect(x, y, 1 << 20, 1 << 20), flags, text);
+}
+
+bool DeviceContext::drawText(int x, int y, const QString &text, bool prefix, bool disabled,
+                             int escapement)
+{
+    if (!isValid()) {
+        return false;
+    }
+    QFont font = m_font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(m_image);
+    preparePainter(painter);
+    painter.setFont(font);
+    if (escapement != 0) {
+        painter.translate(x, y);
+        painter.rotate(-escapement / 10.0);
+        painter.translate(-x, -y);
+    }
+    if (m_backgroundMode == BackgroundMode::Opaque) {
+        painter.fillRect(QRect(QPoint(x, y), textExtent(text, prefix)),
+                         toQColor(m_backgroundColor));
+    }
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
+                      (prefix ? Qt::TextShowMnemonic : 0);
+    if (disabled) {
+        drawTextOnce(painter, x + 1, y + 1, text, flags, 0x80000000u | COLOR_BTNHIGHLIGHT);
+        drawTextOnce(painter, x, y, text, flags, 0x80000000u | COLOR_BTNSHADOW);
+    } else {
+        drawTextOnce(painter, x, y, text, flags, m_textColor);
+    }
+    return true;
+}
+
+QSize DeviceContext::textExtent(const QString &text, bool prefix) const
+{
+    const QFontMetrics metrics(m_font);
+    const QString shown = prefix ? withoutMnemonics(text) : text;
+    return QSize(shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown), metrics.height());
+}

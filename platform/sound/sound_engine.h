@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+// The program's one sound channel. Sounds are complete WAVE file images held in memory.
+class SoundEngine
+{
+public:
+    virtual ~SoundEngine() = default;
+
+    // Starts `wave` without waiting for it, first stopping whatever plays. With `loop` it repeats
+    // seamlessly until stop() or the next play(). Bytes that are not a playable PCM WAVE play
+    // nothing, silently.
+    virtual void play(const QByteArray &wave, bool loop) = 0;
+    // Stops any sound; nothing happens when none plays.
+    virtual void stop() = 0;
+};
+
+// The engine the program plays through: the audio device's, unless a test installed its own.
+// The audio device's engine is made on first use and lives as long as the application object.
+SoundEngine &soundEngine();
+
+// Installs `engine` (kept by the caller) as the program's engine; nullptr goes back to the
+// audio device's engine.
+void setSoundEngine(SoundEngine *engine);

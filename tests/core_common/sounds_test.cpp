@@ -1,0 +1,181 @@
+#include "core/common/sounds.h"
+
+#include "platform/sound/fake_sound_engine.h"
+#include "platform/sound/wave_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::vector<int> samplesOf(const WaveSound &sound)
+{
+    std::vector<int> out;
+    for (qsizetype i = 0; i + 1 < sound.samples.size(); i += 2) {
+        out.push_back(qFromLittleEndian<qint16>(sound.samples.constData() + i));
+    }
+    return out;
+}
+
+int peakOf(const std::vector<int> &samples, size_t from, size_t to)
+{
+    int peak = 0;
+    for (size_t i = from; i < std::min(to, samples.size()); ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
+    }
+    return peak;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+const QByteArray shortWave = waveFileBytes({8000, 1, 16}, QByteArray(800, '\x11'));
+
+} // namespace
+
+TEST(BuiltInSounds, AreSixteenBitMonoOfTheirLengths)
+{
+    struct Row
+    {
+        const char *name;
+        int number;
+        double shortest;
+        double longest;
+    };
+    const Row rows[] = {
+        {"neutral tone", 1, 0.29, 0.31},
+        {"audio cue", 2, 0.5, 1.0},
+        {"click pop", 3, 0.01, 0.15},
+        {"walker", 4, 0.7, 1.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<WaveSound> sound = parseWave(Built_In_Sound(row.number));
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_EQ(sound->format.bitsPerSample, 16);
+        EXPECT_EQ(sound->format.channels, 1);
+        const double seconds =
+            static_cast<double>(sound->samples.size()) / 2 / sound->format.sampleRate;
+        EXPECT_GE(seconds, row.shortest);
+        EXPECT_LE(seconds, row.longest);
+    }
+    EXPECT_TRUE(Built_In_Sound(0).isEmpty());
+    EXPECT_TRUE(Built_In_Sound(5).isEmpty());
+}
+
+// The cue is timed from its first sample and loops until the click.
+TEST(BuiltInSounds, AudioCueStartsAtOnceAndLoopsWithoutAClick)
+{
+    const std::optional<WaveSound> sound = parseWave(Built_In_Sound(2));
+    ASSERT_TRUE(sound.has_value());
+    const std::vector<int> s = samplesOf(*sound);
+    const int peak = peakOf(s, 0, s.size());
+    const size_t oneMillisecond = static_cast<size_t>(sound->format.sampleRate / 1000);
+    EXPECT_GE(peakOf(s, 0, oneMillisecond), peak / 2) << "no fade-in";
+    // Across the loop point (last sample to first) the step is no larger than between
+    // neighbours inside the sound.
+    int largestStep = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(std::abs(s.front() - s.back()), largestStep / 4);
+    EXPECT_LE(std::abs(s.back()), peak / 50);
+}
+
+TEST(LoadWaveFile, TakesAReadableWaveWithATrailingZero)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "mine.wav", shortWave);
+    Sounds = {};
+    ASSERT_TRUE(Load_Wave_File(path, 3));
+    EXPECT_EQ(Sounds.Sound3_Data.size(), shortWave.size() + 1);
+    EXPECT_EQ(Sounds.Sound3_Data.left(shortWave.size()), shortWave);
+    EXPECT_EQ(Sounds.Sound3_Data.back(), '\0');
+    EXPECT_TRUE(Sounds.Sound1_Data.isEmpty());
+    EXPECT_TRUE(parseWave(Sounds.Sound3_Data).has_value()) << "the trailing 0 keeps it playable";
+}
+
+TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
+{
+    QTemporaryDir dir;
+    QByteArray truncated = shortWave.left(shortWave.size() - 100);
+    const QString big = dir.filePath("huge.wav");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(shortWave);
+        ASSERT_TRUE(file.resize(MaxSoundFileBytes + 1)); // sparse: costs no disk
+    }
+    struct Row
+    {
+        const char *name;
+        QString path;
+        int number;
+    };
+    const Row rows[] = {
+        {"missing file", dir.filePath("none.wav"), 2},
+        {"folder missing", dir.filePath("no/such/folder/x.wav"), 2},
+        {"a folder, not a file", dir.path(), 2},
+        {"empty path", QString(), 2},
+        {"truncated WAVE", writeFile(dir, "cut.wav", truncated), 2},
+        {"not a WAVE", writeFile(dir, "text.wav", "hello, not a sound"), 2},
+        {"empty file", writeFile(dir, "empty.wav", {}), 2},
+        {"larger than the cap", big, 2},
+        {"sound number 0", writeFile(dir, "ok.wav", shortWave), 0},
+        {"sound number 5", dir.filePath("ok.wav"), 5},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Sounds = {};
+        Sounds.Sound2_Data = "before";
+        EXPECT_FALSE(Load_Wave_File(row.path, row.number));
+        EXPECT_EQ(Sounds.Sound2_Data, "before");
+    }
+}
+
+TEST(LoadWaveFile, UnreadableFileIsRefused)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files of mode 000";
+    }
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "locked.wav", shortWave);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    Sounds = {};
+    EXPECT_FALSE(Load_Wave_File(path, 4));
+    EXPECT_TRUE(Sounds.Sound4_Data.isEmpty());
+}
+
+TEST(PlaySound, PlaysTheNumberedSoundAndStops)
+{
+    ScopedFakeSoundEngine fake;
+    Sounds = {"one", "two", "three", "four"};
+    Play_Sound(2, true);
+    Play_Sound(3, false);
+    Play_Sound(0, false);
+    Play_Sound(5, true);
+    Stop_Sound();
+    ASSERT_EQ(fake.calls().size(), 3u);
+    EXPECT_EQ(fake.calls()[0].wave, "two");
+    EXPECT_TRUE(fake.calls()[0].loop);
+    EXPECT_EQ(fake.calls()[1].wave, "three");
+    EXPECT_FALSE(fake.calls()[1].loop);
+    EXPECT_EQ(fake.calls()[2].kind, FakeSoundEngine::Call::Stop);
+    Sounds = {};
+}

@@ -1,0 +1,284 @@
+#include "platform/ini/profile.h"
+#include "platform/ini/profile_document.h"
+
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+class IniTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name = QStringLiteral("test.ini")) const
+    {
+        return m_dir.filePath(name);
+    }
+
+    void writeBytes(const QString &file, const QByteArray &bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    static QByteArray readBytes(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(IniTest, ReadStringFollowsProfileRules)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> file; // nothing: no file at all
+        const char *section;
+        const char *key;
+        const char *defaultValue;
+        int size;
+        QString expected;
+    } rows[] = {
+        {"plain entry", "[Settings]\r\nKey=value\r\n", "Settings", "Key", "d", 255, "value"},
+        {"names not case-sensitive", "[settings]\nlastsavedfolder=/a/b\n", "Settings",
+         "LastSavedFolder", "d", 255, "/a/b"},
+        {"blanks round names and value", "  [ Settings ]  \n  Key   =   two  words   \n",
+         "Settings", "Key", "d", 255, "two  words"},
+        {"double quotes removed", "[S]\nK=\" spaced \"\n", "S", "K", "d", 255, " spaced "},
+        {"single quotes removed", "[S]\nK='x'\n", "S", "K", "d", 255, "x"},
+        {"only one pair of quotes removed", "[S]\nK=\"\"x\"\"\n", "S", "K", "d", 255, "\"x\""},
+        {"unmatched quote kept", "[S]\nK=\"abc\n", "S", "K", "d", 255, "\"abc"},
+        {"first key of a name wins", "[S]\nK=1\nk=2\n", "S", "K", "d", 255, "1"},
+        {"only the first section of a name counts", "[S]\nA=1\n[s]\nB=2\n", "S", "B", "d", 255,
+         "d"},
+        {"equals sign inside the value", "[S]\nK=a=b\n", "S", "K", "d", 255, "a=b"},
+        {"empty value is not the default", "[S]\nK=\n", "S", "K", "d", 255, ""},
+        {"missing file", std::nullopt, "S", "K", "dflt", 255, "dflt"},
+        {"missing section", "[Other]\nK=1\n", "S", "K", "dflt", 255, "dflt"},
+        {"missing key", "[S]\nOther=1\n", "S", "K", "dflt", 255, "dflt"},
+        {"value cut to size - 1", "[DATA]\nData1=0.123456789012345678901234\n", "DATA", "Data1", "",
+         20, "0.12345678901234567"},
+        {"default cut to size - 1", "", "S", "K", "abcdef", 4, "abc"},
+        {"size 1 gives empty text", "[S]\nK=v\n", "S", "K", "d", 1, ""},
+        {"size 0 gives empty text", "[S]\nK=v\n", "S", "K", "d", 0, ""},
+        {"last line without line end", "[S]\nK=end", "S", "K", "d", 255, "end"},
+        {"comment is not an entry", "[S]\n;K=commented\nK=real\n", "S", "K", "d", 255, "real"},
+        {"entries before any section belong to none", "K=loose\n[S]\n", "S", "K", "d", 255, "d"},
+        {"line without equals sign is skipped", "[S]\nK\nK=v\n", "S", "K", "d", 255, "v"},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nK=v\r\n", "S", "K", "d", 255, "v"},
+        {"Latin-1 value", "[S]\nName=M\xfcller\n", "S", "Name", "", 255,
+         QStringLiteral("M\u00fcller")},
+        {"UTF-8 value", "[S]\nName=M\xc3\xbcller\n", "S", "Name", "", 255,
+         QStringLiteral("M\u00fcller")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path());
+        if (row.file) {
+            writeBytes(path(), *row.file);
+        }
+        EXPECT_EQ(readProfileString(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
+                                    QString::fromLatin1(row.defaultValue), row.size, path()),
+                  row.expected);
+    }
+}
+
+TEST_F(IniTest, ReadIntTakesSignAndLeadingDigits)
+{
+    const struct
+    {
+        const char *name;
+        const char *value; // nullptr: no such key
+        int expected;
+    } rows[] = {
+        {"digits", "12", 12},
+        {"minus sign", "-7", -7},
+        {"plus sign", "+5", 5},
+        {"digits then text", "12abc", 12},
+        {"no digits", "abc", 0},
+        {"sign alone", "-", 0},
+        {"empty value", "", 0},
+        {"quoted number", "\"42\"", 42},
+        {"beyond 32 bits wraps", "4294967297", 1},
+        {"missing key gives the default", nullptr, 99},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray text = "[RTDINFO]\r\n";
+        if (row.value) {
+            text += QByteArray("Viks = ") + row.value + "\r\n";
+        }
+        QFile::remove(path());
+        writeBytes(path(), text);
+        EXPECT_EQ(readProfileInt(QStringLiteral("rtdinfo"), QStringLiteral("viks"), 99, path()),
+                  row.expected);
+    }
+}
+
+TEST_F(IniTest, WriteChangesOnlyItsEntry)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> before;
+        const char *section;
+        const char *key;
+        const char *value;
+        QByteArray after;
+    } rows[] = {
+        {"creates the file", std::nullopt, "Settings", "Key", "v", "[Settings]\r\nKey=v\r\n"},
+        {"empty file gets the section", "", "S", "K", "v", "[S]\r\nK=v\r\n"},
+        {"replaces in place, keeping the key's spelling and every other line",
+         "; top\r\n[settings]\r\nlastSavedFolder = /old\r\nOther=1\r\n", "Settings",
+         "LastSavedFolder", "/new", "; top\r\n[settings]\r\nlastSavedFolder=/new\r\nOther=1\r\n"},
+        {"appends a key after its section's last line, before the blank lines",
+         "[A]\nx=1\n; note\n\n[B]\ny=2\n", "a", "z", "3",
+         "[A]\r\nx=1\r\n; note\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        {"appends a missing section at the end", "[A]\nx=1", "B", "k", "v",
+         "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+        {"writes into the first section of a name", "[S]\na=1\n[S]\nb=2\n", "S", "b", "3",
+         "[S]\r\na=1\r\nb=3\r\n[S]\r\nb=2\r\n"},
+        {"keeps unparsable lines and foreign bytes", "junk\n[S]\nno equals\nN=M\xfcller\n", "S",
+         "K", "v", "junk\r\n[S]\r\nno equals\r\nN=M\xfcller\r\nK=v\r\n"},
+        {"keeps a byte-order mark", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "2",
+         "\xEF\xBB\xBF[S]\r\nK=2\r\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path());
+        if (row.before) {
+            writeBytes(path(), *row.before);
+        }
+        EXPECT_TRUE(writeProfileString(QString::fromLatin1(row.section),
+                                       QString::fromLatin1(row.key), QString::fromLatin1(row.value),
+                                       path()));
+        EXPECT_EQ(readBytes(path()), row.after);
+    }
+}
+
+TEST_F(IniTest, RefusedWritesReportFailureAndLeaveTheFileAlone)
+{
+    const QByteArray before = "[S]\r\nK=1\r\n";
+    const struct
+    {
+        const char *name;
+        QString section;
+        QString key;
+        QString value;
+    } rows[] = {
+        {"line break in the value", "S", "K", "a\nb"},
+        {"carriage return in the key", "S", "K\r", "v"},
+        {"equals sign in the key", "S", "K=1", "v"},
+        {"empty key", "S", " ", "v"},
+        {"bracket in the section", "S]x", "K", "v"},
+        {"empty section", "", "K", "v"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path(), before);
+        EXPECT_FALSE(writeProfileString(row.section, row.key, row.value, path()));
+        EXPECT_EQ(readBytes(path()), before);
+    }
+}
+
+TEST_F(IniTest, WriteFailsWhereNoFileCanBe)
+{
+    EXPECT_FALSE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"),
+                                    path(QStringLiteral("missing-folder/test.ini"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing-folder"))));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_FALSE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"),
+                                    path(QStringLiteral("folder.ini"))));
+    EXPECT_EQ(readProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d"), 255,
+                                path(QStringLiteral("folder.ini"))),
+              QStringLiteral("d"));
+}
+
+TEST_F(IniTest, UnreadableFileIsNeverReplaced)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    const QByteArray before = "[S]\r\nK=1\r\nOther=2\r\n";
+    writeBytes(path(), before);
+    QFile::setPermissions(path(), QFileDevice::WriteOwner);
+    EXPECT_FALSE(
+        writeProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("9"), path()));
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(path()), before);
+}
+
+TEST_F(IniTest, WriteReplacesTheFileAtomically)
+{
+    // An atomic write puts a new file in place; writing into the old one would keep its inode.
+    writeBytes(path(), "[S]\r\nK=1\r\n");
+    const QString link = path(QStringLiteral("hard-link"));
+    ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(link).constData()),
+              0);
+    EXPECT_TRUE(
+        writeProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2"), path()));
+    EXPECT_EQ(readBytes(path()), QByteArray("[S]\r\nK=2\r\n"));
+    EXPECT_EQ(readBytes(link), QByteArray("[S]\r\nK=1\r\n"));
+}
+
+TEST_F(IniTest, FileChangedBehindOurBackIsReadAgain)
+{
+    writeBytes(path(), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(readProfileInt(QStringLiteral("S"), QStringLiteral("K"), 0, path()), 1);
+    // Same size, new content: only the modification time tells.
+    writeBytes(path(), "[S]\r\nK=2\r\n");
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(readProfileInt(QStringLiteral("S"), QStringLiteral("K"), 0, path()), 2);
+}
+
+TEST_F(IniTest, WindowsFileReadsAndKeepsItsBytes)
+{
+    const QString fixture = fixturePath(QStringLiteral("ini/windows_settings.ini"));
+    const QByteArray original = readBytes(fixture);
+    ASSERT_FALSE(original.isEmpty());
+    writeBytes(path(), original);
+    EXPECT_EQ(readProfileString(QStringLiteral("Settings"), QStringLiteral("LastOpenedFolder"), {},
+                                255, path()),
+              QStringLiteral("C:\\Users\\J\u00f6rg\\Documents"));
+    EXPECT_EQ(
+        readProfileString(QStringLiteral("settings"), QStringLiteral("sound1"), {}, 255, path()),
+        QStringLiteral("C:\\Sounds\\bell.wav"));
+    EXPECT_TRUE(writeProfileString(QStringLiteral("RTDINFO"), QStringLiteral("Attempts"),
+                                   QStringLiteral("4"), path()));
+    EXPECT_EQ(readBytes(path()), original + "Attempts=4\r\n");
+}
+
+TEST_F(IniTest, LargestDataFileReadsEntryByEntry)
+{
+    // A data file of the largest size the lists allow, written and read entry by entry.
+    ProfileDocument document = ProfileDocument::parse({});
+    for (int i = 1; i <= 32767; ++i) {
+        ASSERT_TRUE(document.setValue(QStringLiteral("DATA"), QStringLiteral("Data%1").arg(i),
+                                      QStringLiteral("0.%1").arg(i)));
+    }
+    writeBytes(path(), document.toBytes());
+    for (int i = 1; i <= 32767; ++i) {
+        ASSERT_EQ(readProfileString(QStringLiteral("DATA"), QStringLiteral("Data%1").arg(i), {}, 20,
+                                    path()),
+                  QStringLiteral("0.%1").arg(i));
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "platform/forms/picture_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr OleColor Black = rgbColor(0, 0, 0);
+constexpr OleColor Back = rgbColor(250, 240, 230);
+
+} // namespace
+
+TEST(PictureBox, ClsFillsTheImageWithTheBackColour)
+{
+    PictureBox box;
+    box.resize(40, 30);
+    box.setBackColor(Back);
+    box.hDC().setPixel(3, 3, Black);
+    box.Cls();
+    EXPECT_EQ(box.image().size(), QSize(40, 30));
+    EXPECT_EQ(box.hDC().pixel(3, 3), Back);
+    EXPECT_EQ(box.hDC().pixel(39, 29), Back);
+}
+
+TEST(PictureBox, SystemBackColourIsTranslated)
+{
+    PictureBox box;
+    box.resize(10, 10);
+    box.setBackColor(0x80000000u | COLOR_WINDOW);
+    EXPECT_EQ(box.hDC().pixel(5, 5), systemColor(COLOR_WINDOW));
+}
+
+TEST(PictureBox, PointReadsInScaleUnits)
+{
+    PictureBox box;
+    box.resize(20, 20);
+    box.setBackColor(Back);
+    box.hDC().setPixel(10, 2, Black);
+    EXPECT_EQ(box.ScaleMode(), PictureBox::vbTwips);
+    EXPECT_EQ(box.Point(150, 30), Black);
+    EXPECT_EQ(box.Point(164, 44), Black); // still inside pixel (10, 2)
+    EXPECT_EQ(box.Point(165, 30), Back);
+    EXPECT_EQ(box.ScaleWidth(), 300.0f);
+    box.setScaleMode(PictureBox::vbPixels);
+    EXPECT_EQ(box.Point(10, 2), Black);
+    EXPECT_EQ(box.ScaleWidth(), 20.0f);
+    box.setScaleMode(7); // not offered: ignored
+    EXPECT_EQ(box.ScaleMode(), PictureBox::vbPixels);
+    EXPECT_EQ(box.Point(20, 0), CLR_INVALID);
+    EXPECT_EQ(box.Point(-1, 0), CLR_INVALID);
+}
+
+TEST(PictureBox, PenAndBrushFollowTheProperties)
+{
+    PictureBox box;
+    box.resize(20, 20);
+    box.setBackColor(Back);
+    box.setForeColor(Black);
+    box.setDrawWidth(1);
+    box.setDrawStyle(PictureBox::vbDot);
+    box.hDC().moveTo(0, 0);
+    box.hDC().lineTo(12, 0);
+    EXPECT_EQ(box.hDC().pixel(2, 0), Black);
+    EXPECT_EQ(box.hDC().pixel(4, 0), Back); // transparent gaps
+    box.setDrawStyle(PictureBox::vbSolid);
+
+    // Once the fill style is solid, later closed shapes come out filled.
+    box.setFillColor(rgbColor(255, 0, 0));
+    box.setFillStyle(PictureBox::vbFSSolid);
+    box.hDC().ellipse(4, 4, 12, 12);
+    EXPECT_EQ(box.hDC().pixel(8, 8), rgbColor(255, 0, 0));
+    box.hDC().ellipse(12, 4, 20, 12);
+    EXPECT_EQ(box.hDC().pixel(16, 8), rgbColor(255, 0, 0));
+}
+
+TEST(PictureBox, ResizeKeepsTheDrawingAndSignals)
+{
+    PictureBox box;
+    box.resize(20, 20);
+    box.setBackColor(Back);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.hDC().setPixel(5, 5, Black);
+    QSignalSpy resized(&box, &PictureBox::Resize);
+    box.resize(30, 25);
+    EXPECT_EQ(resized.count(), 1);
+    EXPECT_EQ(box.image().size(), QSize(30, 25));
+    EXPECT_EQ(box.hDC().pixel(5, 5), Black);
+    EXPECT_EQ(box.hDC().pixel(29, 24), Back);
+    box.hDC().setPixel(29, 24, Black); // the context follows the new image
+    EXPECT_EQ(box.Point(29 * 15, 24 * 15), Black);
+}
+
+TEST(PictureBox, ShowsItsImage)
+{
+    PictureBox box;
+    box.resize(30, 20);
+    box.setBackColor(Back);
+    box.hDC().fillRect(QRect(10, 5, 4, 3), Black);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(11, 6)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shown.pixel(2, 2)), toQColor(Back));
+}
+
+TEST(PictureBox, MouseEventsCarryScaleUnits)
+{
+    PictureBox box;
+    box.resize(40, 40);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QSignalSpy clicked(&box, &PictureBox::Click);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down[0][0].toInt(), 1);
+    EXPECT_EQ(down[0][1].toInt(), 1);
+    EXPECT_EQ(down[0][2].toFloat(), 150.0f);
+    EXPECT_EQ(down[0][3].toFloat(), 300.0f);
+    EXPECT_EQ(clicked.count(), 1);
+
+    box.setScaleMode(PictureBox::vbPixels);
+    QTest::mousePress(&box, Qt::RightButton, Qt::NoModifier, QPoint(7, 8));
+    EXPECT_EQ(down[1][0].toInt(), 2);
+    EXPECT_EQ(down[1][2].toFloat(), 7.0f);
+    QTest::mouseRelease(&box, Qt::RightButton, Qt::NoModifier, QPoint(7, 8));
+    EXPECT_EQ(clicked.count(), 1); // only the left button clicks
+}
+
+TEST(PictureBox, HiddenBoxImageFollowsItsSizeAtOnce)
+{
+    QWidget form;
+    auto *box = new PictureBox(&form);
+    box->resize(50, 40);
+    EXPECT_EQ(box->image().size(), QSize(50, 40));
+    EXPECT_EQ(box->hDC().width(), 50);
+    box->resize(0, 0);
+    EXPECT_EQ(box->hDC().pixel(0, 0), CLR_INVALID);
+    box->hDC().lineTo(10, 10); // nothing to draw on, no failure
+}
