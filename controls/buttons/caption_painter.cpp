@@ -1,6 +1,7 @@
 #include "controls/buttons/caption_painter.h"
 
-#include <QFontMetrics>
+#include "platform/gdi/device_context.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -40,22 +41,12 @@ QImage silhouette(const QImage &mask, const QColor &color)
     return image;
 }
 
-constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
-
-void drawCaption(QPainter &painter, const GelButtonLook &look, QPoint at)
+void drawCaption(DeviceContext &dc, const GelButtonLook &look, QPoint at)
 {
-    const QRect box(at, QSize(1 << 15, 1 << 15));
-    if (!look.enabled) {
-        // The system's disabled emboss: highlight one pixel down and right, shadow on top.
-        painter.setPen(toQColor(0x80000000u | COLOR_BTNHIGHLIGHT));
-        painter.drawText(box.translated(1, 1), TextFlags, look.caption);
-        painter.setPen(toQColor(0x80000000u | COLOR_BTNSHADOW));
-        painter.drawText(box, TextFlags, look.caption);
-        return;
-    }
     const bool highlight = look.state == GelHover && look.captionHighLite;
-    painter.setPen(toQColor(highlight ? look.captionHighLiteColor : look.foreColor));
-    painter.drawText(box, TextFlags, look.caption);
+    dc.setTextColor(highlight ? look.captionHighLiteColor : look.foreColor);
+    // Disabled: the system's emboss, which ignores the text colour.
+    dc.drawText(at.x(), at.y(), look.caption, true, !look.enabled);
 }
 
 void drawPicture(QPainter &painter, const GelButtonLook &look, QPoint at)
@@ -120,13 +111,14 @@ CaptionLayout layoutIconAndCaption(int alignment, int state, QSize surface, QSiz
     return layout;
 }
 
-QSize captionSize(const QImage &surface, const GelButtonLook &look)
+QSize captionSize(const GelButtonLook &look)
 {
     if (look.caption.isEmpty()) {
         return {0, 0};
     }
-    const QFontMetrics metrics(look.font, &surface);
-    return {metrics.horizontalAdvance(look.caption), metrics.height()};
+    DeviceContext dc;
+    dc.setFont(look.font);
+    return dc.textExtent(look.caption, false);
 }
 
 void DrawIconWCaption(QImage &surface, const GelButtonLook &look)
@@ -134,15 +126,16 @@ void DrawIconWCaption(QImage &surface, const GelButtonLook &look)
     const bool hasPicture = !look.picture.isNull();
     const QSize pictureSize = hasPicture ? look.picture.image.size() : QSize(0, 0);
     const int margin = look.cornerRadius != 0 ? look.cornerRadius : 8;
-    const CaptionLayout layout =
-        layoutIconAndCaption(look.pictureAlignment, look.state, surface.size(), pictureSize,
-                             captionSize(surface, look), margin);
-    QPainter painter(&surface);
-    painter.setFont(look.font);
+    const CaptionLayout layout = layoutIconAndCaption(
+        look.pictureAlignment, look.state, surface.size(), pictureSize, captionSize(look), margin);
     if (!look.caption.isEmpty()) {
-        drawCaption(painter, look, layout.caption);
+        DeviceContext dc(&surface);
+        dc.setFont(look.font);
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        drawCaption(dc, look, layout.caption);
     }
     if (hasPicture) {
+        QPainter painter(&surface);
         drawPicture(painter, look, layout.picture);
     }
 }

@@ -23,7 +23,7 @@ CaptionLayout layoutIconAndCaption(int alignment, int state, QSize surface, QSiz
                                    QSize caption, int margin);
 
 // The caption's size as the layout counts it: the raw text, so an "&" takes its own width.
-QSize captionSize(const QImage &surface, const GelButtonLook &look);
+QSize captionSize(const GelButtonLook &look);
 
 // Draws the caption ("&" underlines the next character, "&&" shows one) and then the picture
 // over it: embossed when disabled; in the hover state in the highlight colours when asked.

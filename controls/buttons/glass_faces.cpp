@@ -3,10 +3,10 @@
 #include "controls/buttons/button_colors.h"
 #include "controls/buttons/pixel_canvas.h"
 #include "controls/buttons/round_shape.h"
+#include "platform/gdi/device_context.h"
 #include "platform/twips.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -163,13 +163,12 @@ void DrawGlow(QImage &s, const GlassRecord &rec, OleColor color, OleColor bright
     const int stepX = std::max(roundEven(sx), 1);
     const int stepY = std::max(roundEven(sy), 1);
 
-    QPainter painter(&s);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
+    DeviceContext dc(&s);
+    dc.setPen(1, 0, PenStyle::Null);
     OleColor ring = color;
     for (int i = 1; right > left && bottom > top;) {
-        painter.setBrush(toQColor(ring));
-        painter.drawEllipse(QRect(left, top, right - left, bottom - top));
+        dc.setBrush(ring, BrushStyle::Solid);
+        dc.ellipse(left, top, right, bottom);
         left += stepX;
         right -= stepX;
         top += stepY;
