@@ -1,0 +1,64 @@
+#include "core/common/settings_file.h"
+
+#include "core/common/program_state.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/ini/profile.h"
+
+#include <exception>
+
+namespace {
+
+std::function<void()> &settingsFault()
+{
+    static std::function<void()> fault;
+    return fault;
+}
+
+void runFault()
+{
+    if (settingsFault()) {
+        settingsFault()();
+    }
+}
+
+void showError1()
+{
+    dialogs().message(
+        {Program_Title, QStringLiteral("ERROR 1"), MessageIcon::None, MessageButtons::Ok, nullptr});
+}
+
+} // namespace
+
+std::int32_t Get_Ini_Int(const QString &section, const QString &key, const QString &file)
+{
+    return readProfileInt(section, key, 0, file);
+}
+
+QString Get_Ini_String(const QString &section, const QString &key, const QString &defaultValue,
+                       std::int16_t size, const QString &file)
+{
+    try {
+        runFault();
+        return readProfileString(section, key, defaultValue, size, file);
+    } catch (const std::exception &) {
+        showError1();
+        return {};
+    }
+}
+
+bool Write_Ini_String(const QString &section, const QString &key, const QString &value,
+                      const QString &file)
+{
+    try {
+        runFault();
+        return writeProfileString(section, key, value, file);
+    } catch (const std::exception &) {
+        showError1();
+        return false;
+    }
+}
+
+void setSettingsFaultForTesting(std::function<void()> fault)
+{
+    settingsFault() = std::move(fault);
+}
