@@ -1,0 +1,108 @@
+#include "controls/lists/virtual_keys.h"
+
+#include <QKeyEvent>
+
+int virtualKeyCode(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        return qtKey;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return 0x70 + (qtKey - Qt::Key_F1);
+    }
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Shift:
+        return 0x10;
+    case Qt::Key_Control:
+        return 0x11;
+    case Qt::Key_Alt:
+        return 0x12;
+    case Qt::Key_Pause:
+        return 0x13;
+    case Qt::Key_CapsLock:
+        return 0x14;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    default:
+        return 0;
+    }
+}
+
+int keyAscii(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        return event.modifiers().testFlag(Qt::ControlModifier) ? 10 : 13;
+    }
+    if (key == Qt::Key_Escape) {
+        return 27;
+    }
+    if (key == Qt::Key_Backspace) {
+        return 8;
+    }
+    const QString text = event.text();
+    if (text.size() == 1 && text.at(0).unicode() > 0 && text.at(0).unicode() < 256) {
+        return text.at(0).unicode();
+    }
+    return 0;
+}
+
+int shiftMask(Qt::KeyboardModifiers modifiers)
+{
+    int mask = 0;
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        mask |= 1;
+    }
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        mask |= 2;
+    }
+    if (modifiers.testFlag(Qt::AltModifier)) {
+        mask |= 4;
+    }
+    return mask;
+}
+
+int buttonMask(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons.testFlag(Qt::LeftButton)) {
+        mask |= 1;
+    }
+    if (buttons.testFlag(Qt::RightButton)) {
+        mask |= 2;
+    }
+    if (buttons.testFlag(Qt::MiddleButton)) {
+        mask |= 4;
+    }
+    return mask;
+}
