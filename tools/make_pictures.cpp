@@ -1,0 +1,84 @@
+// Draws every picture of the program (animals, scene, messages, formulas, icons, control
+// pictures) and writes them below the resources folder, plus a contact sheet to judge them by.
+//
+//     make_pictures <resources folder> <contact sheet .png>
+
+#include "pictures/animals.h"
+#include "pictures/contact_sheet.h"
+#include "pictures/icons.h"
+#include "pictures/scene.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace pictures;
+
+namespace {
+
+void writeCheckPictures(Writer &writer)
+{
+    const char *looks[] = {"idle", "mouseover", "pushed", "disabled"};
+    const char *values[] = {"unchecked", "checked", "greyed"};
+    for (int look = 0; look < 4; ++look) {
+        for (int value = 0; value < 3; ++value) {
+            writer.image(QStringLiteral("pictures/check/%1_%2.png")
+                             .arg(QLatin1String(looks[look]), QLatin1String(values[value])),
+                         checkPicture(look, value), "PNG");
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // No window is ever shown; text and painting only need the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_pictures <resources folder> <contact sheet .png>\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    ContactSheet sheet;
+    Writer writer(root, sheet);
+
+    writer.gif(QStringLiteral("gif/row1.gif"), rowAnimal(sandyTavvik(), sandyStartled()), 1);
+    writer.gif(QStringLiteral("gif/row2.gif"), rowAnimal(tealTavvik(), tealStartled()), 1);
+    writer.gif(QStringLiteral("gif/listener.gif"), listenerAnimal(), 1);
+    writer.gif(QStringLiteral("gif/walker.gif"), walkerAnimal(), 1);
+    writer.image(QStringLiteral("pictures/panel_background.png"), panelBackground(), "PNG");
+    writer.gif(
+        QStringLiteral("gif/message_record.gif"),
+        {{speechBubble(225, 178, QStringLiteral("Press Start, then click the Tavvik that moves!")),
+          0}},
+        1);
+    writer.gif(
+        QStringLiteral("gif/message_audio.gif"),
+        {{speechBubble(218, 183,
+                       QStringLiteral("Press Start, then click me as soon as you hear the sound!")),
+          0}},
+        1);
+    writer.image(QStringLiteral("pictures/sum_d2.png"), sumOfSquaresPicture(), "PNG");
+    writer.image(QStringLiteral("pictures/spearman_formula.png"), spearmanFormulaPicture(), "PNG");
+    writer.image(QStringLiteral("bitmaps/toolbar.bmp"), toolbarStrip(), "BMP");
+    writer.image(QStringLiteral("icons/app32.png"), appIcon(32), "PNG");
+    writer.image(QStringLiteral("icons/app16.png"), appIcon(16), "PNG");
+    writer.image(QStringLiteral("icons/info16.png"), infoIcon(), "PNG");
+    writer.image(QStringLiteral("bitmaps/panel_title.bmp"), panelTitlePicture(), "BMP");
+    writeCheckPictures(writer);
+    writer.image(QStringLiteral("bitmaps/msgbox_icons.bmp"), messageBoxIcons(), "BMP");
+    for (const auto &[name, image] : propertyPageIcons()) {
+        writer.image(QStringLiteral("icons/propertypage_%1.png").arg(name), image, "PNG");
+    }
+
+    if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write the contact sheet\n");
+        return 1;
+    }
+    return writer.failed() ? 1 : 0;
+}
