@@ -18,7 +18,11 @@ constexpr int BufferMilliseconds = 60;
 
 AudioSinkEngine::AudioSinkEngine(QObject *parent)
     : QObject(parent)
-{}
+{
+    // Asking for the output once sets up the audio back end now, not when the first (timed)
+    // cue starts.
+    QMediaDevices::defaultAudioOutput();
+}
 
 AudioSinkEngine::~AudioSinkEngine()
 {
