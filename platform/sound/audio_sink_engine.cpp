@@ -70,3 +70,13 @@ bool AudioSinkEngine::isPlaying() const
 {
     return m_sink && m_sink->state() == QAudio::ActiveState;
 }
+
+qint64 AudioSinkEngine::playedMicroseconds() const
+{
+    return m_sink ? m_sink->processedUSecs() : 0;
+}
+
+bool AudioSinkEngine::hasOutput()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
