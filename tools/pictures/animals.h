@@ -31,7 +31,7 @@ inline Species sandyStartled()
 inline Species tealTavvik()
 {
     return {QColor(99, 189, 179), QColor(58, 140, 132),  QColor(221, 245, 240),
-            QColor(26, 76, 72),   QColor(244, 176, 190), QColor(255, 120, 140, 110)};
+            QColor(26, 76, 72),   QColor(244, 176, 190), QColor(255, 100, 150, 160)};
 }
 
 inline Species tealStartled()
@@ -141,7 +141,7 @@ inline std::vector<GifFrame> rowAnimal(const Species &calm, const Species &start
     twitch.look = {-1, -0.3};
     twitch.headTilt = -8;
     twitch.earTilt = {-22, 6};
-    twitch.tailWag = 35;
+    twitch.tailWag = 12;
 
     Pose alarm;
     alarm.upperArm = {162, 162};
@@ -160,7 +160,7 @@ inline std::vector<GifFrame> rowAnimal(const Species &calm, const Species &start
     happy.upperArm = {22, 22};
     happy.foreArm = {-128, -128};
     happy.openPaw = {true, true};
-    happy.tailWag = 20;
+    happy.tailWag = 8;
 
     return {
         {drawFrame(width, height, feet, scale, calm, rest), 60},

@@ -142,7 +142,7 @@ inline void drawTail(QPainter &p, const Species &species, const Pose &pose, cons
     // Behind the body, on the side away from the face; in the front view it peeks out right.
     const double side = std::abs(f.s) < 0.15 ? 1 : (f.s < 0 ? 1 : -1);
     const double wag = pose.tailWag * std::numbers::pi / 180.0;
-    const double spread = 0.4 + 0.6 * std::abs(f.s);
+    const double spread = 0.68 + 0.32 * std::abs(f.s);
     std::vector<QPointF> centre;
     for (int i = 0; i <= 24; ++i) {
         const double t = i / 24.0;
