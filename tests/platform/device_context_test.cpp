@@ -369,3 +369,28 @@ TEST(DeviceContext, StatePersistsAcrossImages)
     EXPECT_EQ(dc.brushStyle(), BrushStyle::Solid);
     EXPECT_EQ(first.pixel(1, 0), qRgb(255, 255, 255));
 }
+
+// Pixel probes look for exact colours, so no mark may blend into its background.
+TEST(DeviceContext, NothingIsAntialiased)
+{
+    QImage image = whiteImage(120, 80);
+    DeviceContext dc(&image);
+    dc.setPen(3, Black);
+    dc.setBrush(Black, BrushStyle::Null);
+    dc.moveTo(5, 5);
+    dc.lineTo(60, 37);
+    dc.ellipse(60, 10, 110, 50);
+    dc.setPen(1, Black);
+    dc.ellipse(10, 40, 50, 75);
+    dc.setFont(fontFromHeight(QStringLiteral("Ariel"), 18, 400, true));
+    dc.setTextColor(Black);
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.drawText(60, 55, QStringLiteral("Qwy 47"), false, false, 150);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const OleColor c = dc.pixel(x, y);
+            ASSERT_TRUE(c == Black || c == White) << x << "," << y;
+        }
+    }
+    EXPECT_GT(pixelsOf(dc, Black).size(), 200u);
+}
