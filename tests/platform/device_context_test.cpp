@@ -394,3 +394,27 @@ TEST(DeviceContext, NothingIsAntialiased)
     }
     EXPECT_GT(pixelsOf(dc, Black).size(), 200u);
 }
+
+TEST(DeviceContext, FarOffWideLinesAreClipped)
+{
+    QImage image = whiteImage(20, 20);
+    DeviceContext dc(&image);
+    dc.setPen(3, Black);
+    dc.moveTo(-2'000'000'000, 10);
+    dc.lineTo(2'000'000'000, 10);
+    dc.moveTo(-2'000'000'000, -2'000'000'000);
+    dc.lineTo(2'000'000'000, 2'000'000'000);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(dc.pixel(x, 10), Black) << x;
+        EXPECT_EQ(dc.pixel(x, x), Black) << x;
+    }
+    EXPECT_EQ(dc.pixel(2, 15), White);
+
+    // Ellipses far larger than the image: drawn where they cross it, quickly.
+    dc.ellipse(-1'000'000'000, -1'000'000'000, 1'000'000'000, 1'000'000'000);
+    dc.setPen(1, Black);
+    dc.setBrush(Red, BrushStyle::Solid);
+    dc.ellipse(-1'000'000'000, 5, 1'000'000'000, 2'000'000'000);
+    EXPECT_EQ(dc.pixel(10, 5), Black);
+    EXPECT_EQ(dc.pixel(10, 12), Red);
+}

@@ -217,7 +217,7 @@ inline std::vector<GifFrame> walkerAnimal()
     constexpr int width = 179;
     constexpr int height = 174;
     const QPointF feet(92, 171);
-    constexpr double scale = 0.58;
+    constexpr double scale = 0.55;
     const Species species = mossTavvik();
 
     std::vector<GifFrame> frames;
@@ -225,7 +225,7 @@ inline std::vector<GifFrame> walkerAnimal()
         const double phase = 2 * std::numbers::pi * step / 5.0;
         Pose pose;
         pose.facing = -1;
-        pose.lean = -5;
+        pose.lean = -7;
         pose.legSwing = {-34 * std::sin(phase), 34 * std::sin(phase)};
         pose.legLift = {std::max(0.0, 7 * std::cos(phase)), std::max(0.0, -7 * std::cos(phase))};
         pose.upperArm = {16 * std::sin(phase), -16 * std::sin(phase)};
