@@ -42,13 +42,25 @@ QFont fontFromHeight(const QString &face, int height, int weight, bool italic, b
     const int wanted = std::abs(height);
     font.setPixelSize(wanted);
     if (height > 0) {
-        // Shrink until ascent + descent fits the cell height asked for.
-        const QFontMetrics metrics(font);
-        const int cell = metrics.ascent() + metrics.descent();
-        if (cell > wanted) {
-            font.setPixelSize(std::max(
-                1, static_cast<int>(std::lround(wanted * static_cast<double>(wanted) / cell))));
+        // The largest pixel size whose ascent + descent fits the cell height asked for: a
+        // proportional first guess, then single steps (metrics are rounded per size).
+        auto cellAt = [&font](int pixelSize) {
+            QFont probe = font;
+            probe.setPixelSize(pixelSize);
+            const QFontMetrics metrics(probe);
+            return metrics.ascent() + metrics.descent();
+        };
+        const int cell = cellAt(wanted);
+        int size = cell > wanted ? std::max(1, static_cast<int>(std::lround(
+                                                   wanted * static_cast<double>(wanted) / cell)))
+                                 : wanted;
+        while (size > 1 && cellAt(size) > wanted) {
+            --size;
         }
+        while (size < wanted && cellAt(size + 1) <= wanted) {
+            ++size;
+        }
+        font.setPixelSize(size);
     }
     return font;
 }

@@ -75,6 +75,14 @@ void preparePainter(QPainter &painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+// Text is drawn without antialiasing like every other mark; it is measured in the same form so
+// that hinting cannot make the two disagree.
+QFont aliased(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 // "&x" -> "x", "&&" -> "&", as prefix text is shown.
 QString withoutMnemonics(const QString &text)
 {
@@ -270,9 +278,8 @@ void DeviceContext::thinEllipse(const QRect &box)
         const std::int64_t ry = 2 * y - centreY2;
         // A box narrower or flatter than the pixel grid can show still has its ellipse touch
         // all four sides: the middle row spans the full width, every row holds the middle.
-        const std::int64_t d = std::llabs(ry) <= (h - 1) % 2
-                                   ? w - 1
-                                   : std::max(halfSpan(w, h, ry), (w - 1) % 2);
+        const std::int64_t d =
+            std::llabs(ry) <= (h - 1) % 2 ? w - 1 : std::max(halfSpan(w, h, ry), (w - 1) % 2);
         x0 = (centreX2 - d) / 2;
         x1 = (centreX2 + d) / 2;
         return true;
@@ -443,11 +450,9 @@ bool DeviceContext::drawText(int x, int y, const QString &text, bool prefix, boo
     if (!isValid()) {
         return false;
     }
-    QFont font = m_font;
-    font.setStyleStrategy(QFont::NoAntialias);
     QPainter painter(m_image);
     preparePainter(painter);
-    painter.setFont(font);
+    painter.setFont(aliased(m_font));
     if (escapement != 0) {
         painter.translate(x, y);
         painter.rotate(-escapement / 10.0);
@@ -470,7 +475,7 @@ bool DeviceContext::drawText(int x, int y, const QString &text, bool prefix, boo
 
 QSize DeviceContext::textExtent(const QString &text, bool prefix) const
 {
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics(aliased(m_font));
     const QString shown = prefix ? withoutMnemonics(text) : text;
     return QSize(shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown), metrics.height());
 }

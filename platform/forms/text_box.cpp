@@ -1,0 +1,96 @@
+#include "platform/forms/text_box.h"
+
+TextBox::TextBox(QWidget *parent)
+    : FormWidget<QPlainTextEdit>(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setScrollBars(vbSBNone);
+    applyColors();
+    connect(this, &QPlainTextEdit::textChanged, this, &TextBox::publishChange);
+}
+
+QString TextBox::Text() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void TextBox::setText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain == toPlainText()) {
+        return;
+    }
+    setPlainText(plain);
+}
+
+void TextBox::publishChange()
+{
+    const QString text = toPlainText();
+    if (text == m_publishedText) {
+        return;
+    }
+    m_publishedText = text;
+    emit Change();
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TextBox::setScrollBars(int scrollBars)
+{
+    if (scrollBars < vbSBNone || scrollBars > vbBoth) {
+        return;
+    }
+    m_scrollBars = scrollBars;
+    setHorizontalScrollBarPolicy((scrollBars & vbHorizontal) ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((scrollBars & vbVertical) ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::setBackColor(OleColor color)
+{
+    m_backColor = color;
+    applyColors();
+}
+
+void TextBox::setForeColor(OleColor color)
+{
+    m_foreColor = color;
+    applyColors();
+}
+
+void TextBox::applyColors()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, toQColor(m_backColor));
+    palette.setColor(QPalette::Text, toQColor(m_foreColor));
+    setPalette(palette);
+}
+
+void TextBox::ReadProperties(const PropertyBag &bag)
+{
+    setMultiLine(bag.ReadProperty(QStringLiteral("MultiLine"), false).toBool());
+    setScrollBars(bag.ReadProperty(QStringLiteral("ScrollBars"), int(vbSBNone)).toInt());
+    setLocked(bag.ReadProperty(QStringLiteral("Locked"), false).toBool());
+    m_backColor = colorProperty(bag, QStringLiteral("BackColor"), 0x80000005u);
+    m_foreColor = colorProperty(bag, QStringLiteral("ForeColor"), 0x80000008u);
+    applyColors();
+    setText(bag.ReadProperty(QStringLiteral("Text")).toString());
+}
+
+void TextBox::WriteProperties(PropertyBag &bag) const
+{
+    bag.WriteProperty(QStringLiteral("MultiLine"), m_multiLine, false);
+    bag.WriteProperty(QStringLiteral("ScrollBars"), m_scrollBars, int(vbSBNone));
+    bag.WriteProperty(QStringLiteral("Locked"), Locked(), false);
+    bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, 0x80000005u);
+    bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, 0x80000008u);
+    bag.WriteProperty(QStringLiteral("Text"), Text(), QString());
+}
