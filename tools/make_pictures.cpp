@@ -30,6 +30,58 @@ void writeCheckPictures(Writer &writer)
     }
 }
 
+// The panels as the program lays them out at full width (816 pixels): five animals centred
+// edge to edge at y 35 with the message beside the first, and the audio panel with the
+// listener (shown at 96 x 343), the walker on its way and the listener's message.
+void addScenePreviews(const Writer &writer, ContactSheet &sheet)
+{
+    const QImage background =
+        writer.written(QStringLiteral("pictures/panel_background.png")).front();
+    const auto row1 = writer.written(QStringLiteral("gif/row1.gif"));
+    const auto row2 = writer.written(QStringLiteral("gif/row2.gif"));
+    const auto listener = writer.written(QStringLiteral("gif/listener.gif"));
+    const auto walker = writer.written(QStringLiteral("gif/walker.gif"));
+    const auto messageRecord = writer.written(QStringLiteral("gif/message_record.gif"));
+    const auto messageAudio = writer.written(QStringLiteral("gif/message_audio.gif"));
+    if (row1.size() < 4 || row2.size() < 4 || listener.size() < 3 || walker.size() < 14 ||
+        messageRecord.empty() || messageAudio.empty()) {
+        return;
+    }
+    const auto panel = [&background] {
+        QImage image(816, 532, QImage::Format_RGB32);
+        image.fill(QColor(224, 224, 224));
+        QPainter p(&image);
+        p.drawImage(0, 0, background);
+        return image;
+    };
+
+    QImage recording = panel();
+    {
+        QPainter p(&recording);
+        const QImage animals[] = {row1[0], row2[1], row1[2], row2[3], row2[0]};
+        const int left0 = (816 - 90 * 5) / 2;
+        for (int i = 0; i < 5; ++i) {
+            p.drawImage(left0 + 90 * i, 35, animals[i]);
+        }
+        p.drawImage(left0 + 45, 0, messageRecord[0]);
+    }
+    sheet.add(QStringLiteral("preview: recording panel (rest, twitch, stimulus, reaction, rest)"),
+              {recording});
+
+    QImage audio = panel();
+    {
+        QPainter p(&audio);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const int listenerLeft = (816 - 96) / 2;
+        p.drawImage(QRect(listenerLeft, 31, 96, 343), listener[1]);
+        p.drawImage(560, 193, walker[2]);
+        p.drawImage(40, 193, walker[10]);
+        p.drawImage(listenerLeft + 48, -3, messageAudio[0]);
+    }
+    sheet.add(QStringLiteral("preview: audio panel (listener, walker walking and waving)"),
+              {audio});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,6 +128,7 @@ int main(int argc, char **argv)
         writer.image(QStringLiteral("icons/propertypage_%1.png").arg(name), image, "PNG");
     }
 
+    addScenePreviews(writer, sheet);
     if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot write the contact sheet\n");
         return 1;

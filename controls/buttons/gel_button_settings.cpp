@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
 
 namespace {
 
@@ -42,14 +40,19 @@ bool readBool(const PropertyBag &bag, const QString &key, bool fallback)
     return bag.ReadProperty(key, fallback).toBool();
 }
 
-// A picture is kept as image file bytes: an icon as ICO, a bitmap as PNG.
+// A picture is kept as PNG bytes; an icon carries a text entry that says so.
+const char PictureTypeKey[] = "PictureType";
+
 QByteArray pictureBytes(const Picture &picture)
 {
+    QImage image = picture.image;
+    if (picture.type == PictureType::Icon) {
+        image.setText(QLatin1String(PictureTypeKey), QStringLiteral("Icon"));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, picture.type == PictureType::Icon ? "ico" : "png");
-    if (!writer.write(picture.image)) {
+    if (!image.save(&buffer, "PNG")) {
         return {};
     }
     return bytes;
@@ -61,15 +64,11 @@ Picture pictureFromBytes(const QByteArray &bytes)
     if (bytes.isEmpty()) {
         return {};
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const bool icon = reader.format() == "ico";
-    QImage image = reader.read();
+    QImage image = QImage::fromData(bytes);
     if (image.isNull()) {
         return {};
     }
+    const bool icon = image.text(QLatin1String(PictureTypeKey)) == QLatin1String("Icon");
     return icon ? Picture::icon(std::move(image)) : Picture::bitmap(std::move(image));
 }
 

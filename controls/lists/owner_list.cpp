@@ -24,6 +24,8 @@ OwnerList::OwnerList(QWidget *parent)
     : QFrame(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A disabled list swallows its clicks instead of passing them to the form beneath.
+    setAttribute(Qt::WA_NoMousePropagation);
     m_surface = new ListSurface(&m_image, this);
     m_surface->installEventFilter(this);
     m_bar = new QScrollBar(Qt::Vertical, this);

@@ -157,6 +157,7 @@ public:
     QWidget *editor() const { return m_editor; }
     bool isEditing() const { return m_editOpen; }
     int autoScrollInterval() const;
+    bool isAutoScrolling() const { return m_autoScrollTimer.isActive(); }
     void redrawAll();
 
 signals:

@@ -24,6 +24,11 @@ constexpr int MinimumAutoScrollDelay = 40;
 bool OwnerList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_surface && isUserMode(this)) {
+        if (!isEnabled()) {
+            const QEvent::Type type = event->type();
+            return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                   type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -1,5 +1,8 @@
 #include "core/common/sounds.h"
 
+#include "core/common/file_helpers.h"
+#include "core/common/program_state.h"
+#include "core/common/settings_file.h"
 #include "platform/sound/sound_engine.h"
 #include "platform/sound/wave_parser.h"
 
@@ -26,6 +29,22 @@ QByteArray *soundData(int number)
 }
 
 } // namespace
+
+void Load_Sounds()
+{
+    for (int n = 1; n <= 4; ++n) {
+        const QString name = QStringLiteral("SOUND%1").arg(n);
+        const QString path =
+            Get_Ini_String(QStringLiteral("Settings"), name, QString(), 255, Ini_File);
+        // A named file that cannot be used gives the built-in sound, without a message.
+        if (File_Exists(path) && Load_Wave_File(path, n)) {
+            continue;
+        }
+        *soundData(n) = Built_In_Sound(n);
+    }
+    // The audio output is prepared at start-up, so the first cue starts without its set-up.
+    soundEngine();
+}
 
 bool Load_Wave_File(const QString &path, int number)
 {

@@ -4,6 +4,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
 
@@ -39,6 +40,8 @@ FormControlRegistry FormControlRegistry::standard()
     registry.add(QStringLiteral("TextBox"), [](QWidget *parent) { return new TextBox(parent); });
     registry.add(QStringLiteral("Image"), [](QWidget *parent) { return new Image(parent); });
     registry.add(QStringLiteral("Shape"), [](QWidget *parent) { return new Shape(parent); });
+    registry.add(QStringLiteral("PictureBox"),
+                 [](QWidget *parent) { return new PictureBox(parent); });
     return registry;
 }
 

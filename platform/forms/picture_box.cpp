@@ -10,40 +10,13 @@
 
 namespace {
 
-int buttonCode(Qt::MouseButtons buttons)
-{
-    int code = 0;
-    if (buttons & Qt::LeftButton) {
-        code |= 1;
-    }
-    if (buttons & Qt::RightButton) {
-        code |= 2;
-    }
-    if (buttons & Qt::MiddleButton) {
-        code |= 4;
-    }
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        code |= 1;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        code |= 2;
-    }
-    if (modifiers & Qt::AltModifier) {
-        code |= 4;
-    }
-    return code;
-}
+constexpr OleColor DefaultBackColor = 0x80000000u | COLOR_BTNFACE;
+constexpr OleColor DefaultForeColor = 0x80000000u | COLOR_BTNTEXT;
 
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent)
+    : FormWidget<QWidget>(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_dc.setPen(1, m_foreColor);
@@ -66,6 +39,30 @@ const QImage &PictureBox::image() const
 {
     syncImageSize();
     return m_image;
+}
+
+void PictureBox::ReadProperties(const PropertyBag &bag)
+{
+    setBackColor(colorProperty(bag, QStringLiteral("BackColor"), DefaultBackColor));
+    setForeColor(colorProperty(bag, QStringLiteral("ForeColor"), DefaultForeColor));
+    setFillColor(colorProperty(bag, QStringLiteral("FillColor"), rgbColor(0, 0, 0)));
+    setFillStyle(bag.ReadProperty(QStringLiteral("FillStyle"), int(vbFSTransparent)).toInt());
+    setDrawWidth(bag.ReadProperty(QStringLiteral("DrawWidth"), 1).toInt());
+    setDrawStyle(bag.ReadProperty(QStringLiteral("DrawStyle"), int(vbSolid)).toInt());
+    setScaleMode(bag.ReadProperty(QStringLiteral("ScaleMode"), int(vbTwips)).toInt());
+    setFontTransparent(bag.ReadProperty(QStringLiteral("FontTransparent"), true).toBool());
+}
+
+void PictureBox::WriteProperties(PropertyBag &bag) const
+{
+    bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
+    bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, DefaultForeColor);
+    bag.WriteProperty(QStringLiteral("FillColor"), m_dc.brushColor(), rgbColor(0, 0, 0));
+    bag.WriteProperty(QStringLiteral("FillStyle"), m_fillStyle, int(vbFSTransparent));
+    bag.WriteProperty(QStringLiteral("DrawWidth"), m_dc.penWidth(), 1);
+    bag.WriteProperty(QStringLiteral("DrawStyle"), m_drawStyle, int(vbSolid));
+    bag.WriteProperty(QStringLiteral("ScaleMode"), m_scaleMode, int(vbTwips));
+    bag.WriteProperty(QStringLiteral("FontTransparent"), FontTransparent(), true);
 }
 
 void PictureBox::setScaleMode(int mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/forms/form_control.h"
 #include "platform/gdi/device_context.h"
 
 #include <QImage>
@@ -17,8 +18,9 @@
 // Properties keep their form names: ForeColor is the pen and text colour, DrawWidth and
 // DrawStyle the pen, FillColor and FillStyle the brush that closed shapes and flood fills use.
 // Coordinates given to and by the box (Point, ScaleWidth, mouse events) are in its ScaleMode:
-// twips (15 per pixel) or pixels.
-class PictureBox : public QWidget
+// twips (15 per pixel) or pixels. A form file sets BackColor, ForeColor, FillColor, FillStyle,
+// DrawWidth, DrawStyle, ScaleMode and FontTransparent.
+class PictureBox : public FormWidget<QWidget>
 {
     Q_OBJECT
 
@@ -73,6 +75,9 @@ public:
     // box's pen, brush, font and colours.
     DeviceContext &hDC();
     const QImage &image() const;
+
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
 
     // A length in pixels as scale units, and back.
     float fromPixels(int pixels) const;

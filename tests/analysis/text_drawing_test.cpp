@@ -73,6 +73,14 @@ TEST(TextDrawing, TheTextFaceIsLiberationSansAtItsCellHeight)
         EXPECT_LE(metrics.ascent() + metrics.descent(), height);
         EXPECT_GE(metrics.ascent() + metrics.descent(), height - 2);
     }
+    // Weight 1 asks for the thinnest weight the face has: still Liberation Sans, regular.
+    const QFontInfo thinnest(Make_Text_Font(QStringLiteral("Ariel"), 16, 0, 1, false, false));
+    EXPECT_EQ(thinnest.family(), QStringLiteral("Liberation Sans"));
+    const QString sample = QStringLiteral("Interquartile Range 0.123");
+    EXPECT_EQ(QFontMetrics(Make_Text_Font(QStringLiteral("Ariel"), 16, 0, 1, false, false))
+                  .horizontalAdvance(sample),
+              QFontMetrics(Make_Text_Font(QStringLiteral("Ariel"), 16, 0, 400, false, false))
+                  .horizontalAdvance(sample));
 }
 
 TEST(TextDrawing, EnabledMustBeExactlyMinusOne)

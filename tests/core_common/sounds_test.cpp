@@ -1,5 +1,7 @@
 #include "core/common/sounds.h"
 
+#include "core/common/program_state.h"
+
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/wave_parser.h"
 
@@ -178,4 +180,77 @@ TEST(PlaySound, PlaysTheNumberedSoundAndStops)
     EXPECT_FALSE(fake.calls()[1].loop);
     EXPECT_EQ(fake.calls()[2].kind, FakeSoundEngine::Call::Stop);
     Sounds = {};
+}
+
+namespace {
+
+// Points the settings file at `contents` for the life of the guard.
+class ScopedSettingsFile
+{
+public:
+    explicit ScopedSettingsFile(const QByteArray &contents)
+        : m_saved(Ini_File)
+    {
+        Ini_File = m_dir.filePath("Tavviks.ini");
+        QFile file(Ini_File);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    ~ScopedSettingsFile() { Ini_File = m_saved; }
+
+    const QTemporaryDir &dir() const { return m_dir; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_saved;
+};
+
+} // namespace
+
+TEST(LoadSounds, NoEntriesGiveTheBuiltInSounds)
+{
+    ScopedSettingsFile settings("[Settings]\r\nLastOpenedFolder=/tmp\r\n");
+    Sounds = {};
+    Load_Sounds();
+    EXPECT_EQ(Sounds.Sound1_Data, Built_In_Sound(1));
+    EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2));
+    EXPECT_EQ(Sounds.Sound3_Data, Built_In_Sound(3));
+    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4));
+    EXPECT_FALSE(Sounds.Sound2_Data.isEmpty());
+}
+
+TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
+{
+    QTemporaryDir files;
+    const QString mine = writeFile(files, "mine.wav", shortWave);
+    const QString broken = writeFile(files, "broken.wav", shortWave.left(60));
+    ScopedSettingsFile settings("[settings]\r\n"
+                                "sound1=" +
+                                files.path().toUtf8() +
+                                "\r\n"
+                                "SOUND2=" +
+                                files.filePath("missing.wav").toUtf8() +
+                                "\r\n"
+                                "Sound3=\"" +
+                                mine.toUtf8() +
+                                "\"\r\n"
+                                "SOUND4=" +
+                                broken.toUtf8() + "\r\n");
+    Sounds = {};
+    Load_Sounds();
+    EXPECT_EQ(Sounds.Sound3_Data, shortWave + QByteArray(1, '\0'));
+    EXPECT_EQ(Sounds.Sound1_Data, Built_In_Sound(1)) << "a folder";
+    EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2)) << "a missing file";
+    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a truncated WAVE";
+}
+
+TEST(LoadSounds, MissingSettingsFileGivesTheBuiltInSounds)
+{
+    const QString saved = Ini_File;
+    QTemporaryDir dir;
+    Ini_File = dir.filePath("none/Tavviks.ini");
+    Sounds = {};
+    Load_Sounds();
+    Ini_File = saved;
+    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4));
 }

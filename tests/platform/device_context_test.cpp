@@ -369,3 +369,52 @@ TEST(DeviceContext, StatePersistsAcrossImages)
     EXPECT_EQ(dc.brushStyle(), BrushStyle::Solid);
     EXPECT_EQ(first.pixel(1, 0), qRgb(255, 255, 255));
 }
+
+// Pixel probes look for exact colours, so no mark may blend into its background.
+TEST(DeviceContext, NothingIsAntialiased)
+{
+    QImage image = whiteImage(120, 80);
+    DeviceContext dc(&image);
+    dc.setPen(3, Black);
+    dc.setBrush(Black, BrushStyle::Null);
+    dc.moveTo(5, 5);
+    dc.lineTo(60, 37);
+    dc.ellipse(60, 10, 110, 50);
+    dc.setPen(1, Black);
+    dc.ellipse(10, 40, 50, 75);
+    dc.setFont(fontFromHeight(QStringLiteral("Ariel"), 18, 400, true));
+    dc.setTextColor(Black);
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.drawText(60, 55, QStringLiteral("Qwy 47"), false, false, 150);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const OleColor c = dc.pixel(x, y);
+            ASSERT_TRUE(c == Black || c == White) << x << "," << y;
+        }
+    }
+    EXPECT_GT(pixelsOf(dc, Black).size(), 200u);
+}
+
+TEST(DeviceContext, FarOffWideLinesAreClipped)
+{
+    QImage image = whiteImage(20, 20);
+    DeviceContext dc(&image);
+    dc.setPen(3, Black);
+    dc.moveTo(-2'000'000'000, 10);
+    dc.lineTo(2'000'000'000, 10);
+    dc.moveTo(-2'000'000'000, -2'000'000'000);
+    dc.lineTo(2'000'000'000, 2'000'000'000);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(dc.pixel(x, 10), Black) << x;
+        EXPECT_EQ(dc.pixel(x, x), Black) << x;
+    }
+    EXPECT_EQ(dc.pixel(2, 15), White);
+
+    // Ellipses far larger than the image: drawn where they cross it, quickly.
+    dc.ellipse(-1'000'000'000, -1'000'000'000, 1'000'000'000, 1'000'000'000);
+    dc.setPen(1, Black);
+    dc.setBrush(Red, BrushStyle::Solid);
+    dc.ellipse(-1'000'000'000, 5, 1'000'000'000, 2'000'000'000);
+    EXPECT_EQ(dc.pixel(10, 5), Black);
+    EXPECT_EQ(dc.pixel(10, 12), Red);
+}

@@ -1,3 +1,4 @@
+#include "platform/forms/form_loader.h"
 #include "platform/forms/picture_box.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,35 @@ TEST(PictureBox, HiddenBoxImageFollowsItsSizeAtOnce)
     box->resize(0, 0);
     EXPECT_EQ(box->hDC().pixel(0, 0), CLR_INVALID);
     box->hDC().lineTo(10, 10); // nothing to draw on, no failure
+}
+
+TEST(PictureBox, ComesFromAFormFileWithItsSettings)
+{
+    const QByteArray json = R"({"controls": [
+        {"type": "PictureBox", "name": "pBox", "left": 150, "top": 300, "width": 3000,
+         "height": 1500, "properties": {"BackColor": "&H80000005&", "ForeColor": 0,
+         "FillStyle": 0, "FillColor": "&HD2D7E1&", "DrawWidth": 3, "ScaleMode": 3}},
+        {"type": "PictureBox", "name": "pFR", "index": 2, "width": 600, "height": 600}
+    ]})";
+    QWidget host;
+    QString error;
+    const std::optional<FormControls> form = FormLoader().load(json, &host, &error);
+    ASSERT_TRUE(form.has_value()) << error.toStdString();
+    auto *box = form->control<PictureBox>(QStringLiteral("pBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry(), QRect(10, 20, 200, 100));
+    EXPECT_EQ(box->image().size(), QSize(200, 100));
+    EXPECT_EQ(box->BackColor(), 0x80000005u);
+    EXPECT_EQ(box->hDC().pixel(5, 5), systemColor(COLOR_WINDOW));
+    EXPECT_EQ(box->ForeColor(), 0u);
+    EXPECT_EQ(box->FillStyle(), PictureBox::vbFSSolid);
+    EXPECT_EQ(box->FillColor(), rgbColor(225, 215, 210));
+    EXPECT_EQ(box->DrawWidth(), 3);
+    EXPECT_EQ(box->ScaleMode(), PictureBox::vbPixels);
+    ASSERT_NE(form->array(QStringLiteral("pFR")), nullptr);
+
+    PropertyBag saved;
+    box->WriteProperties(saved);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("DrawWidth"), 1).toInt(), 3);
+    EXPECT_FALSE(saved.contains(QStringLiteral("FontTransparent"))) << "defaults are not stored";
 }

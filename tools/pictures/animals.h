@@ -31,7 +31,7 @@ inline Species sandyStartled()
 inline Species tealTavvik()
 {
     return {QColor(99, 189, 179), QColor(58, 140, 132),  QColor(221, 245, 240),
-            QColor(26, 76, 72),   QColor(244, 176, 190), QColor(255, 120, 140, 110)};
+            QColor(26, 76, 72),   QColor(244, 176, 190), QColor(255, 100, 150, 160)};
 }
 
 inline Species tealStartled()
@@ -141,7 +141,7 @@ inline std::vector<GifFrame> rowAnimal(const Species &calm, const Species &start
     twitch.look = {-1, -0.3};
     twitch.headTilt = -8;
     twitch.earTilt = {-22, 6};
-    twitch.tailWag = 35;
+    twitch.tailWag = 12;
 
     Pose alarm;
     alarm.upperArm = {162, 162};
@@ -160,7 +160,7 @@ inline std::vector<GifFrame> rowAnimal(const Species &calm, const Species &start
     happy.upperArm = {22, 22};
     happy.foreArm = {-128, -128};
     happy.openPaw = {true, true};
-    happy.tailWag = 20;
+    happy.tailWag = 8;
 
     return {
         {drawFrame(width, height, feet, scale, calm, rest), 60},
@@ -217,7 +217,7 @@ inline std::vector<GifFrame> walkerAnimal()
     constexpr int width = 179;
     constexpr int height = 174;
     const QPointF feet(92, 171);
-    constexpr double scale = 0.58;
+    constexpr double scale = 0.55;
     const Species species = mossTavvik();
 
     std::vector<GifFrame> frames;
@@ -225,7 +225,7 @@ inline std::vector<GifFrame> walkerAnimal()
         const double phase = 2 * std::numbers::pi * step / 5.0;
         Pose pose;
         pose.facing = -1;
-        pose.lean = -5;
+        pose.lean = -7;
         pose.legSwing = {-34 * std::sin(phase), 34 * std::sin(phase)};
         pose.legLift = {std::max(0.0, 7 * std::cos(phase)), std::max(0.0, -7 * std::cos(phase))};
         pose.upperArm = {16 * std::sin(phase), -16 * std::sin(phase)};

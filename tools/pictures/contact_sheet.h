@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace pictures {
@@ -155,13 +156,14 @@ public:
             return;
         }
         const QImage &first = frames.front().image;
+        m_rendered[name] = renderIndexed(written, first.width(), first.height());
         m_sheet.add(QStringLiteral("%1  %2 x %3, %4 frames, %5 colours")
                         .arg(name)
                         .arg(first.width())
                         .arg(first.height())
                         .arg(frames.size())
                         .arg(written.palette.size()),
-                    renderIndexed(written, first.width(), first.height()));
+                    m_rendered[name]);
     }
 
     // format "PNG" or "BMP"; a BMP is written without alpha.
@@ -174,8 +176,16 @@ public:
             fail(name, QStringLiteral("cannot save"));
             return;
         }
+        m_rendered[name] = {out};
         m_sheet.add(QStringLiteral("%1  %2 x %3").arg(name).arg(out.width()).arg(out.height()),
                     {out});
+    }
+
+    // The frames as written (GIFs as their palette made them); empty for an unknown name.
+    std::vector<QImage> written(const QString &name) const
+    {
+        const auto found = m_rendered.find(name);
+        return found == m_rendered.end() ? std::vector<QImage>() : found->second;
     }
 
     bool failed() const { return m_failed; }
@@ -197,6 +207,7 @@ private:
     QDir m_root;
     ContactSheet &m_sheet;
     bool m_failed = false;
+    std::map<QString, std::vector<QImage>> m_rendered;
 };
 
 } // namespace pictures

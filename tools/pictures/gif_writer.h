@@ -266,6 +266,11 @@ inline QString writeAnimatedGif(const QString &path, const std::vector<GifFrame>
     }
     const int width = frames.front().image.width();
     const int height = frames.front().image.height();
+    for (const auto &frame : frames) {
+        if (frame.image.size() != QSize(width, height)) {
+            return QStringLiteral("frames differ in size");
+        }
+    }
     IndexedAnimation animation = quantise(frames);
 
     int tableSize = 2;

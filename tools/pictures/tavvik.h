@@ -142,7 +142,7 @@ inline void drawTail(QPainter &p, const Species &species, const Pose &pose, cons
     // Behind the body, on the side away from the face; in the front view it peeks out right.
     const double side = std::abs(f.s) < 0.15 ? 1 : (f.s < 0 ? 1 : -1);
     const double wag = pose.tailWag * std::numbers::pi / 180.0;
-    const double spread = 0.4 + 0.6 * std::abs(f.s);
+    const double spread = 0.68 + 0.32 * std::abs(f.s);
     std::vector<QPointF> centre;
     for (int i = 0; i <= 24; ++i) {
         const double t = i / 24.0;
@@ -196,15 +196,21 @@ inline void drawTail(QPainter &p, const Species &species, const Pose &pose, cons
     p.drawPath(tail);
 }
 
+// In profile the body stands higher on longer legs, so the stride shows under it.
+inline double legRise(const Frame &f)
+{
+    return 16 * std::abs(f.s);
+}
+
 inline void drawLeg(QPainter &p, const Species &species, const Pose &pose, const Frame &f, int i,
                     const QColor &fill)
 {
     const double side = i == 0 ? -1 : 1;
-    const QPointF hip(side * 13 * f.c + f.s * 2, kHipY - 8 * std::abs(f.s));
+    const QPointF hip(side * 13 * f.c + f.s * 2, kHipY - 8 * std::abs(f.s) - legRise(f));
     const double swing = pose.legSwing[size_t(i)];
     const double forward = f.forward == 0 ? 1 : f.forward;
     // In profile the legs are longer than the body hides, so the stride reads.
-    QPointF foot = along(hip, swing, 26 + 10 * std::abs(f.s), forward);
+    QPointF foot = along(hip, swing, 26 + 10 * std::abs(f.s) + legRise(f), forward);
     foot.ry() -= pose.legLift[size_t(i)];
     drawLimb(p, species, fill, {hip, foot}, 12);
     p.setPen(outlinePen(species, 2.2));
@@ -290,6 +296,17 @@ inline void drawMouth(QPainter &p, const Species &species, const Pose &pose, QPo
     const QColor tongue(240, 120, 130);
     switch (pose.mouth) {
     case Mouth::Smile: {
+        const double turn = std::sin(pose.facing * std::numbers::pi / 2);
+        if (std::abs(turn) > 0.6) {
+            // Seen from the side the smile is one small curve under the snout.
+            const double back = turn > 0 ? -1 : 1;
+            QPainterPath mouth(at + QPointF(-back * 1, 0));
+            mouth.quadTo(at + QPointF(back * 3, 3.5), at + QPointF(back * 7, 0));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(species.outline, 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(mouth);
+            break;
+        }
         QPainterPath mouth(at + QPointF(-7, -1));
         mouth.quadTo(at + QPointF(-3.5, 4), at + QPointF(0, 0));
         mouth.quadTo(at + QPointF(3.5, 4), at + QPointF(7, -1));
@@ -417,12 +434,19 @@ inline void drawTavvik(QPainter &p, const Species &species, const Pose &pose)
     p.translate(0, -pose.bob);
     p.rotate(pose.lean);
 
-    rig::drawTail(p, species, pose, f);
     const bool profile = std::abs(f.s) >= 0.3;
+    const double rise = rig::legRise(f);
+    const auto lifted = [&p, rise](auto draw) {
+        p.save();
+        p.translate(0, -rise);
+        draw();
+        p.restore();
+    };
+    lifted([&] { rig::drawTail(p, species, pose, f); });
     for (int i = 0; i < 2; ++i) {
         if (profile && !rig::isNear(f, i)) {
             rig::drawLeg(p, species, pose, f, i, species.shade);
-            rig::drawArm(p, species, pose, f, i, species.shade);
+            lifted([&] { rig::drawArm(p, species, pose, f, i, species.shade); });
         }
     }
     for (int i = 0; i < 2; ++i) {
@@ -431,6 +455,7 @@ inline void drawTavvik(QPainter &p, const Species &species, const Pose &pose)
         }
     }
 
+    p.translate(0, -rise);
     const QPainterPath body = rig::bodyPath(f);
     p.setPen(rig::outlinePen(species, 2.8));
     p.setBrush(species.body);
