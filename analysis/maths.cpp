@@ -36,8 +36,11 @@ double fromDecimal(std::int64_t mantissa, int exponent)
     const std::string text = std::to_string(mantissa) + 'e' + std::to_string(exponent);
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    // Only a rounding that carries past the largest double can overflow.
-    return result.ec == std::errc::result_out_of_range ? HUGE_VAL : value;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Past the largest double, or below the smallest.
+        return exponent > 0 ? HUGE_VAL : 0.0;
+    }
+    return value;
 }
 
 // Rounds a positive finite value, read as its 15-digit decimal text, so that its last digit
@@ -153,9 +156,13 @@ double Get_Upper_Fence(const Data_Summary &summary)
     return summary.Q3 + summary.IQR * 1.5;
 }
 
+// Beyond 400 places either way every double rounds to itself or to 0; the bound keeps the
+// place arithmetic far from overflow.
+constexpr int PlaceLimit = 400;
+
 double Round_To(double x, int places)
 {
-    return signedRound(x, -places);
+    return signedRound(x, -std::clamp(places, -PlaceLimit, PlaceLimit));
 }
 
 double Round_Sig_Fig(double x, int figures)
@@ -164,7 +171,7 @@ double Round_Sig_Fig(double x, int figures)
         return x == 0.0 ? 0.0 : x;
     }
     const int exponent = decimalTextOf(std::fabs(x)).exponent;
-    return signedRound(x, exponent - figures + 1);
+    return signedRound(x, exponent - std::clamp(figures, -PlaceLimit, PlaceLimit) + 1);
 }
 
 QString Get_Mode(std::span<const std::int32_t> data)

@@ -42,6 +42,8 @@ void Load_Sounds()
         }
         *soundData(n) = Built_In_Sound(n);
     }
+    // The audio output is prepared at start-up, so the first cue starts without its set-up.
+    soundEngine();
 }
 
 bool Load_Wave_File(const QString &path, int number)

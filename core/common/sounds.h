@@ -21,7 +21,7 @@ inline constexpr qint64 MaxSoundFileBytes = 64LL * 1024 * 1024;
 
 // For n = 1 to 4: the WAVE file named by the entry "SOUNDn" of section "Settings" of the
 // settings file, when that file exists and Load_Wave_File takes it; the built-in sound n
-// otherwise. Nothing is reported either way.
+// otherwise. Nothing is reported either way. The audio output is prepared here too.
 void Load_Sounds();
 
 // Reads the file at `path` into sound `number` (1 to 4) as its bytes followed by one 0 byte,

@@ -302,12 +302,15 @@ void DeviceContext::thinEllipse(const QRect &box)
             continue;
         }
         // The part of this row whose upper and lower neighbours are inside too.
-        std::int64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        std::int64_t above0 = 0;
+        std::int64_t above1 = 0;
+        std::int64_t below0 = 0;
+        std::int64_t below1 = 0;
         std::int64_t in0 = 1;
         std::int64_t in1 = 0;
-        if (spanOf(y - 1, a0, a1) && spanOf(y + 1, b0, b1)) {
-            in0 = std::max({a0, b0, x0 + 1});
-            in1 = std::min({a1, b1, x1 - 1});
+        if (spanOf(y - 1, above0, above1) && spanOf(y + 1, below0, below1)) {
+            in0 = std::max({above0, below0, x0 + 1});
+            in1 = std::min({above1, below1, x1 - 1});
         }
         if (!outline) {
             if (fill) {

@@ -18,7 +18,11 @@ constexpr int BufferMilliseconds = 60;
 
 AudioSinkEngine::AudioSinkEngine(QObject *parent)
     : QObject(parent)
-{}
+{
+    // Asking for the output once sets up the audio back end now, not when the first (timed)
+    // cue starts.
+    QMediaDevices::defaultAudioOutput();
+}
 
 AudioSinkEngine::~AudioSinkEngine()
 {
@@ -65,4 +69,14 @@ void AudioSinkEngine::stop()
 bool AudioSinkEngine::isPlaying() const
 {
     return m_sink && m_sink->state() == QAudio::ActiveState;
+}
+
+qint64 AudioSinkEngine::playedMicroseconds() const
+{
+    return m_sink ? m_sink->processedUSecs() : 0;
+}
+
+bool AudioSinkEngine::hasOutput()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
 }

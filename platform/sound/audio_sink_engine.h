@@ -23,6 +23,10 @@ public:
 
     // True while a sound is being fed to the audio output (never without an output).
     bool isPlaying() const;
+    // How much of the current sound the output has played, in microseconds (0 when none).
+    qint64 playedMicroseconds() const;
+    // True when there is an audio output to play to.
+    static bool hasOutput();
 
 private:
     std::unique_ptr<QAudioSink> m_sink;

@@ -151,6 +151,15 @@ TEST(Maths, RoundToLeavesNonFiniteAlone)
     EXPECT_EQ(Round_To(1.7e308, -308), HUGE_VAL);
 }
 
+TEST(Maths, RoundingAtExtremePlaces)
+{
+    EXPECT_EQ(Round_To(0.3, INT_MIN), 0.0);
+    EXPECT_EQ(Round_To(0.3, INT_MAX), 0.3);
+    EXPECT_EQ(Round_To(5e-324, 400), 5e-324);
+    EXPECT_EQ(Round_Sig_Fig(437.2, INT_MAX), 437.2);
+    EXPECT_EQ(Round_Sig_Fig(437.2, INT_MIN), 0.0);
+}
+
 TEST(Maths, RoundSigFig)
 {
     struct Row

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 TEST(PcmSource, SinglePlayEndsAfterTheLastByte)
 {
     PcmSource source("abcde", false);
@@ -33,8 +35,9 @@ TEST(PcmSource, EmptyLoopReadsNothing)
     EXPECT_TRUE(source.atEnd());
 }
 
-// The test machines have no audio output: every call must pass silently.
-TEST(AudioSinkEngine, WithoutAnOutputEveryCallIsSilent)
+// Any order of calls is safe; without an audio output (the usual test machine) every call
+// passes silently.
+TEST(AudioSinkEngine, AnyOrderOfCallsIsSafe)
 {
     AudioSinkEngine engine;
     const QByteArray wave = waveFileBytes({22050, 1, 16}, QByteArray(2000, '\0'));
@@ -62,4 +65,34 @@ TEST(SoundEngine, InstalledEngineReceivesTheCallsAndIsRemovedAgain)
         EXPECT_EQ(fake.calls()[1].kind, FakeSoundEngine::Call::Stop);
     }
     EXPECT_EQ(&soundEngine(), deviceEngine);
+}
+
+// Runs only where there is an audio output (a desktop, or a null sink of a sound server).
+TEST(AudioSinkEngine, LoopsReplacesAndStopsOnARealOutput)
+{
+    if (!AudioSinkEngine::hasOutput()) {
+        GTEST_SKIP() << "no audio output";
+    }
+    AudioSinkEngine engine;
+    // 0.1 s of a quiet square wave.
+    QByteArray samples;
+    for (int i = 0; i < 2205; ++i) {
+        samples.append(i % 50 < 25 ? "\x00\x04" : "\x00\xfc", 2);
+    }
+    const QByteArray wave = waveFileBytes({22050, 1, 16}, samples);
+
+    engine.play(wave, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.playedMicroseconds() > 150'000; }, 5000))
+        << "a 0.1 s loop goes on past its end";
+    EXPECT_TRUE(engine.isPlaying());
+
+    engine.play(wave, false);
+    EXPECT_LT(engine.playedMicroseconds(), 100'000) << "the new sound starts from its beginning";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.isPlaying(); }, 5000)) << "a single play ends";
+
+    engine.play(wave, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.isPlaying(); }, 5000));
+    engine.stop();
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_EQ(engine.playedMicroseconds(), 0);
 }
