@@ -21,7 +21,7 @@ constexpr int MinimumBarWidth = 9;
 } // namespace
 
 OwnerList::OwnerList(QWidget *parent)
-    : QFrame(parent)
+    : FormWidget<QFrame>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // A disabled list swallows its clicks instead of passing them to the form beneath.
@@ -339,7 +339,12 @@ void OwnerList::runLayout()
     m_geometry.visibleRows = std::max(1, innerHeight / m_geometry.rowHeight);
     const int snapped = height() - innerHeight + m_geometry.visibleRows * m_geometry.rowHeight;
     if (snapped != height()) {
-        resize(width(), snapped);
+        // A list placed by its form keeps its size in twips: the snapped height goes there.
+        if (pixelsFromTwips(Height()) == height()) {
+            setHeight(twipsFromPixels(snapped));
+        } else {
+            resize(width(), snapped);
+        }
     }
     const QRect inner = contentsRect();
     m_geometry.innerWidth = inner.width();

@@ -6,6 +6,7 @@
 #include "controls/lists/list_painter.h"
 #include "controls/lists/owner_list_model.h"
 #include "platform/colors.h"
+#include "platform/forms/form_control.h"
 #include "platform/picture/picture.h"
 
 #include <QFrame>
@@ -23,10 +24,13 @@ class ListSurface;
 // own scroll bar, eight highlight styles, in-place editing, and events named as the hosts
 // expect them.
 //
+// A form control: form files place it in twips and hand it its settings (type "OwnerList",
+// see addListControls).
+//
 // Members given a bad argument raise ControlError (381 bad list index, 380 bad TopIndex, 9
 // negative index, 6 overflow) and leave the control as it was. Events are raised synchronously
 // and a handler may call back into the control.
-class OwnerList : public QFrame
+class OwnerList : public FormWidget<QFrame>
 {
     Q_OBJECT
 
@@ -131,9 +135,9 @@ public:
     void EndEdit(bool Modify = false);
 
     // Settings.
-    void InitProperties();
-    void ReadProperties(const PropertyBag &bag);
-    void WriteProperties(PropertyBag &bag) const;
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
     QString TTipText() const { return m_toolTipText; }
     void setTTipText(const QString &text);
     int Appearance() const { return m_appearance; }

@@ -1,10 +1,11 @@
 // Mouse, keyboard, scroll bar, focus and in-place editing of the list box.
 
+#include "controls/lists/key_ascii.h"
 #include "controls/lists/list_surface.h"
 #include "controls/lists/owner_list.h"
-#include "controls/lists/virtual_keys.h"
 #include "platform/forms/ambient.h"
 #include "platform/twips.h"
+#include "platform/winmsg/message_translation.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ bool OwnerList::eventFilter(QObject *watched, QEvent *event)
             const auto *mouse = static_cast<QMouseEvent *>(event);
             m_pressed = true;
             m_pressWasDoubleClick = false;
-            surfaceMouseDown(buttonMask(mouse->button()), shiftMask(mouse->modifiers()),
+            surfaceMouseDown(buttonCode(mouse->button()), shiftCode(mouse->modifiers()),
                              static_cast<float>(mouse->position().x()),
                              static_cast<float>(mouse->position().y()));
             return true;
@@ -47,7 +48,7 @@ bool OwnerList::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            surfaceMouseMove(buttonMask(mouse->buttons()), shiftMask(mouse->modifiers()),
+            surfaceMouseMove(buttonCode(mouse->buttons()), shiftCode(mouse->modifiers()),
                              static_cast<float>(mouse->position().x()),
                              static_cast<float>(mouse->position().y()));
             return true;
@@ -55,7 +56,7 @@ bool OwnerList::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const bool inside = m_surface->rect().contains(mouse->position().toPoint());
-            surfaceMouseUp(buttonMask(mouse->button()), shiftMask(mouse->modifiers()),
+            surfaceMouseUp(buttonCode(mouse->button()), shiftCode(mouse->modifiers()),
                            static_cast<float>(mouse->position().x()),
                            static_cast<float>(mouse->position().y()), inside);
             return true;
@@ -224,13 +225,14 @@ void OwnerList::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const int code = virtualKeyCode(event->key());
-    const int shift = shiftMask(event->modifiers());
+    const int code =
+        virtualKeyFromQtKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
+    const int shift = shiftCode(event->modifiers());
     const QPointer<OwnerList> self(this);
     if (ListCount() > 0 && m_listIndex != -1) {
         const int visible = m_geometry.visibleRows;
         switch (code) {
-        case 0x20:
+        case VK_SPACE:
             if (m_selectMode != 0) {
                 m_model.setSelected(m_listIndex, !m_model.isSelected(m_listIndex));
                 drawItem(m_listIndex);
@@ -238,25 +240,25 @@ void OwnerList::keyPressEvent(QKeyEvent *event)
             }
             emit Click();
             break;
-        case 0x21:
+        case VK_PRIOR:
             setListIndex(m_listIndex <= visible ? 0 : m_listIndex - visible);
             break;
-        case 0x22:
+        case VK_NEXT:
             setListIndex(m_listIndex >= ListCount() - visible - 1 ? ListCount() - 1
                                                                   : m_listIndex + visible);
             break;
-        case 0x23:
+        case VK_END:
             setListIndex(ListCount() - 1);
             break;
-        case 0x24:
+        case VK_HOME:
             setListIndex(0);
             break;
-        case 0x26:
+        case VK_UP:
             if (m_listIndex > 0) {
                 setListIndex(m_listIndex - 1);
             }
             break;
-        case 0x28:
+        case VK_DOWN:
             if (m_listIndex < ListCount() - 1) {
                 setListIndex(m_listIndex + 1);
             }
@@ -286,9 +288,10 @@ void OwnerList::keyReleaseEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const int code = virtualKeyCode(event->key());
+    const int code =
+        virtualKeyFromQtKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code != 0) {
-        emit KeyUp(code, shiftMask(event->modifiers()));
+        emit KeyUp(code, shiftCode(event->modifiers()));
     }
 }
 

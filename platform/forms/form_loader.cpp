@@ -185,8 +185,10 @@ private:
             extent[i] = static_cast<float>(value.toDouble());
         }
         const QString key = name.toLower();
-        if (index ? m_controls.m_controls.count(key) > 0
-                  : m_controls.m_arrays.count(key) > 0 || m_controls.m_controls.count(key) > 0) {
+        // An array element may share its name only with the other elements of its array.
+        const bool takenBySingle = m_controls.m_controls.count(key) > 0;
+        const bool takenByArray = m_controls.m_arrays.count(key) > 0;
+        if (takenBySingle || (!index && takenByArray)) {
             fail(QStringLiteral("the name \"%1\" is used twice").arg(name));
             return nullptr;
         }

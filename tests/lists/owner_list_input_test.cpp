@@ -1,4 +1,5 @@
 #include "list_test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,19 @@ TEST(OwnerListMouseTest, DisabledListSwallowsClicks)
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(spies.mouseDown.count(), 0);
     EXPECT_EQ(counter.presses, 0) << "the click does not fall through to the form";
+}
+
+TEST(OwnerListMouseTest, AClickOnTheRowsFocusesTheList)
+{
+    ListHost host = makeList(5, 6, 120, true);
+    auto *other = new QLineEdit(host.form.get());
+    other->move(0, 300);
+    other->show();
+    QApplication::setActiveWindow(host.form.get());
+    other->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }));
+    click(*host.list, 1);
+    EXPECT_TRUE(host.list->hasFocus());
 }
 
 TEST(OwnerListMouseTest, MouseDownComesAfterTheRowBecameCurrent)
@@ -532,6 +546,11 @@ TEST(OwnerListEditTest, FocusStaysInsideThroughAnEdit)
     list.StartEdit();
     EXPECT_TRUE(framed()) << "the edit box is part of the control";
     QTest::keyClicks(list.editor(), "new");
+    QApplication::processEvents();
+    EXPECT_TRUE(list.grab()
+                    .toImage()
+                    .scaled(list.size() * 3)
+                    .save(buildOutputPath("owner_list_edit_x3.png")));
     QTest::keyClick(list.editor(), Qt::Key_Return);
     EXPECT_EQ(list.ItemText(1), "new");
     EXPECT_TRUE(list.hasFocus());

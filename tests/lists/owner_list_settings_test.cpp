@@ -1,7 +1,10 @@
 #include "list_test_support.h"
 
+#include "controls/lists/list_controls.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/form_loader.h"
 #include "platform/forms/property_bag.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +253,37 @@ TEST(OwnerListSettingsTest, DesignModeTakesNoInput)
     list.setHoverSelection(true);
     QTest::mouseClick(list.hWnd(), Qt::LeftButton, {}, QPoint(20, 5));
     EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(OwnerListSettingsTest, AFormFilePlacesAndLaysOutAHiddenList)
+{
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addListControls(registry);
+    QWidget form;
+    form.setFont(testFont());
+    const int row = QFontMetrics(testFont()).height();
+    // 5.5 rows high inside a 2-pixel sunken border.
+    const int heightTwips = (row * 11 / 2 + 4) * TwipsPerPixel;
+    const QByteArray json = QStringLiteral(R"({"controls": [{"type": "OwnerList", "name": "cl2",
+        "left": 150, "top": 300, "width": 1800, "height": %1,
+        "properties": {"BorderStyle": 1, "BackNormal": 12636370, "TTipText": "Results"}}]})")
+                                .arg(heightTwips)
+                                .toUtf8();
+    QString error;
+    const auto controls = FormLoader(registry).load(json, &form, &error);
+    ASSERT_TRUE(controls) << error.toStdString();
+    auto *list = controls->control<OwnerList>("cl2");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->BorderStyle(), 1);
+    EXPECT_EQ(list->BackNormal(), 12636370u);
+    EXPECT_EQ(list->TTipText(), "Results");
+    EXPECT_EQ(list->visibleRows(), 5) << "laid out although the form was never shown";
+    EXPECT_EQ(list->height(), 5 * row + 4);
+    EXPECT_EQ(list->Height(), static_cast<float>((5 * row + 4) * TwipsPerPixel));
+    for (int i = 0; i < 6; ++i) {
+        list->AddItem(i);
+    }
+    EXPECT_FALSE(list->scrollBar()->isHidden());
+    EXPECT_EQ(list->scrollBar()->pageStep(), 5);
+    EXPECT_EQ(list->scrollBar()->maximum(), 1);
 }

@@ -1,0 +1,10 @@
+#include "controls/lists/list_controls.h"
+
+#include "controls/lists/owner_list.h"
+#include "platform/forms/form_loader.h"
+
+void addListControls(FormControlRegistry &registry)
+{
+    registry.add(QStringLiteral("OwnerList"),
+                 [](QWidget *parent) -> FormControl * { return new OwnerList(parent); });
+}
