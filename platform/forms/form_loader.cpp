@@ -7,6 +7,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -40,6 +41,7 @@ FormControlRegistry FormControlRegistry::standard()
     registry.add(QStringLiteral("TextBox"), [](QWidget *parent) { return new TextBox(parent); });
     registry.add(QStringLiteral("Image"), [](QWidget *parent) { return new Image(parent); });
     registry.add(QStringLiteral("Shape"), [](QWidget *parent) { return new Shape(parent); });
+    registry.add(QStringLiteral("Timer"), [](QWidget *parent) { return new TimerControl(parent); });
     registry.add(QStringLiteral("PictureBox"),
                  [](QWidget *parent) { return new PictureBox(parent); });
     return registry;
@@ -185,8 +187,10 @@ private:
             extent[i] = static_cast<float>(value.toDouble());
         }
         const QString key = name.toLower();
-        if (index ? m_controls.m_controls.count(key) > 0
-                  : m_controls.m_arrays.count(key) > 0 || m_controls.m_controls.count(key) > 0) {
+        // An array element may share its name only with the other elements of its array.
+        const bool takenBySingle = m_controls.m_controls.count(key) > 0;
+        const bool takenByArray = m_controls.m_arrays.count(key) > 0;
+        if (takenBySingle || (!index && takenByArray)) {
             fail(QStringLiteral("the name \"%1\" is used twice").arg(name));
             return nullptr;
         }
