@@ -16,34 +16,15 @@
 
 namespace {
 
+// The form's mouse codes as the events carry them.
 short mouseButtonCode(Qt::MouseButtons buttons)
 {
-    short code = 0;
-    if (buttons & Qt::LeftButton) {
-        code |= 1;
-    }
-    if (buttons & Qt::RightButton) {
-        code |= 2;
-    }
-    if (buttons & Qt::MiddleButton) {
-        code |= 4;
-    }
-    return code;
+    return static_cast<short>(buttonCode(buttons));
 }
 
-short shiftCode(Qt::KeyboardModifiers modifiers)
+short shiftState(Qt::KeyboardModifiers modifiers)
 {
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        code |= 1;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        code |= 2;
-    }
-    if (modifiers & Qt::AltModifier) {
-        code |= 4;
-    }
-    return code;
+    return static_cast<short>(shiftCode(modifiers));
 }
 
 bool isEnterKey(const QKeyEvent *event)
@@ -54,7 +35,7 @@ bool isEnterKey(const QKeyEvent *event)
 } // namespace
 
 GelButton::GelButton(QWidget *parent)
-    : QWidget(parent)
+    : FormWidget<QWidget>(parent)
     , m_hooks(QStringLiteral("GelButton"),
               [this](bool before, bool &handled, LResult &, QWidget *, WinMessageId message,
                      WParam wParam, LParam lParam,
@@ -215,7 +196,7 @@ void GelButton::mousePressEvent(QMouseEvent *event)
     }
     m_pressedInside = event->button() == Qt::LeftButton;
     const QPointF pos = event->position();
-    pressTransition(mouseButtonCode(event->button()), shiftCode(event->modifiers()),
+    pressTransition(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                     static_cast<float>(pos.x()), static_cast<float>(pos.y()));
 }
 
@@ -228,7 +209,7 @@ void GelButton::mouseMoveEvent(QMouseEvent *event)
     const QPointer<GelButton> self(this);
     const QPointF pos = event->position();
     const short button = mouseButtonCode(event->buttons());
-    emit MouseMove(button, shiftCode(event->modifiers()), static_cast<float>(pos.x()),
+    emit MouseMove(button, shiftState(event->modifiers()), static_cast<float>(pos.x()),
                    static_cast<float>(pos.y()));
     if (!self) {
         return;
@@ -253,7 +234,7 @@ void GelButton::mouseReleaseEvent(QMouseEvent *event)
     }
     const QPointer<GelButton> self(this);
     const QPointF pos = event->position();
-    releaseTransition(mouseButtonCode(event->button()), shiftCode(event->modifiers()),
+    releaseTransition(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                       static_cast<float>(pos.x()), static_cast<float>(pos.y()));
     if (self && clicked) {
         emit Click();

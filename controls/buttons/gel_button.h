@@ -2,6 +2,7 @@
 
 #include "controls/buttons/button_look.h"
 #include "platform/colors.h"
+#include "platform/forms/form_control.h"
 #include "platform/picture/picture.h"
 #include "platform/winmsg/message_hooks.h"
 #include "platform/winmsg/mouse_leave.h"
@@ -19,14 +20,15 @@ class PropertyBag;
 // caption, a checked look, and Click on a mouse click or on Enter released after Enter was
 // pressed on it.
 //
-// Nothing is drawn until the settings are in (InitProperties or ReadProperties). Enabled is
-// the button's own flag, not QWidget's: a disabled button still takes the focus, sees the
+// A form control ("GelButton" in form files, see addButtonControls). Nothing is drawn until the
+// settings are in (InitProperties or ReadProperties). Enabled is the button's own flag, not
+// QWidget's: a disabled button still takes the focus, sees the
 // pointer and shows its hover look; only the mouse, click and key handlers ignore the input
 // (and swallow it, so nothing falls through to the parent).
 //
 // Hover comes from the button's own window hooks (WM_MOUSEMOVE and WM_MOUSELEAVE after the
 // button's handling), made at run time when settings are read.
-class GelButton : public QWidget
+class GelButton : public FormWidget<QWidget>
 {
     Q_OBJECT
 
@@ -83,10 +85,12 @@ public:
     static OleColor BlendColors(OleColor color1, OleColor color2, int &percentage);
     static void GetRGB(int &r, int &g, int &b, OleColor color);
 
-    // First placement on a form: the default colours, the caption from the control's name.
-    void InitProperties();
-    void ReadProperties(const PropertyBag &bag);
-    void WriteProperties(PropertyBag &bag) const;
+    // First placement on a form: the default colours, the caption from the control's Name.
+    void InitProperties() override;
+    // The settings in their stored order, straight into the fields; at run time the button then
+    // hooks its own window for the hover look.
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
 
     // What the next redraw of `state` would paint (the checked look wins).
     GelButtonLook look(int state) const;

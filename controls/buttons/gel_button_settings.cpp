@@ -86,7 +86,7 @@ void GelButton::InitProperties()
     m_enabled = true;
     m_colorButtonHover = DefaultHover;
     m_colorBright = DefaultBright;
-    m_caption = objectName();
+    m_caption = Name();
     m_ready = true;
 }
 
@@ -95,6 +95,9 @@ void GelButton::ReadProperties(const PropertyBag &bag)
     // Straight into the fields: no property set runs, nothing is drawn, no scheme is reset and
     // BorderBrightness is taken as stored.
     m_enabled = readBool(bag, QStringLiteral("Enabled"), true);
+    // The form's common settings disable the widget itself; this button keeps its own flag and
+    // must go on taking the focus and seeing the pointer.
+    QWidget::setEnabled(true);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
     if (font.typeId() == QMetaType::QFont) {
         QWidget::setFont(font.value<QFont>());
@@ -104,7 +107,7 @@ void GelButton::ReadProperties(const PropertyBag &bag)
             QWidget::setFont(stored);
         }
     }
-    m_caption = bag.ReadProperty(QStringLiteral("Caption"), objectName()).toString();
+    m_caption = bag.ReadProperty(QStringLiteral("Caption"), Name()).toString();
     m_captionHighLite = readBool(bag, QStringLiteral("CaptionHighLite"), false);
     m_captionHighLiteColor =
         readColor(bag, QStringLiteral("CaptionHighLiteColor"), DefaultHighLite);
@@ -142,7 +145,7 @@ void GelButton::WriteProperties(PropertyBag &bag) const
 {
     bag.WriteProperty(QStringLiteral("Enabled"), m_enabled, true);
     bag.WriteProperty(QStringLiteral("Font"), font().toString(), ambientFont().toString());
-    bag.WriteProperty(QStringLiteral("Caption"), m_caption, objectName());
+    bag.WriteProperty(QStringLiteral("Caption"), m_caption, Name());
     bag.WriteProperty(QStringLiteral("IconHighLite"), m_iconHighLite, false);
     bag.WriteProperty(QStringLiteral("IconHighLiteColor"), colorValue(m_iconHighLiteColor),
                       colorValue(DefaultHighLite));

@@ -50,6 +50,10 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
     const QImage picture = animation.frameImage(number);
 
     if (m_canvas.isNull()) {
+        if (!picture.isNull() &&
+            area == QRect(0, 0, animation.canvasWidth(), animation.canvasHeight())) {
+            return scaledTo(picture, shownWidth, shownHeight);
+        }
         QImage shown(shownWidth, shownHeight, QImage::Format_ARGB32_Premultiplied);
         shown.fill(Qt::transparent);
         const int w = roundEven(zoomX * static_cast<float>(f.width));

@@ -217,7 +217,9 @@ GifStructure GifWalker::walk()
         // The frames that were complete stay.
     }
     const int64_t canvas = int64_t(m_result.canvasWidth) * m_result.canvasHeight;
-    if (m_result.frames.empty() || m_result.canvasWidth > m_limits.maxDimension * 2 ||
+    // A canvas of no area has nothing to show (a strip of no width cannot be made).
+    if (m_result.frames.empty() || m_result.canvasWidth <= 0 || m_result.canvasHeight <= 0 ||
+        m_result.canvasWidth > m_limits.maxDimension * 2 ||
         m_result.canvasHeight > m_limits.maxDimension * 2 || canvas > m_limits.maxCanvasPixels ||
         m_stripPixels * m_result.canvasHeight > m_limits.maxStripPixels) {
         return {};

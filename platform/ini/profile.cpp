@@ -83,14 +83,17 @@ struct Loaded
     const ProfileDocument *document = nullptr; // valid until the next call
 };
 
-void remember(const QString &path, QByteArray bytes, ProfileDocument document)
+// `identity` must have been taken at `verifiedAt` or later, and before `bytes` were read, so a
+// change during the read shows as a different identity next time. A `verifiedAt` of 0 trusts
+// the identity only after the next byte comparison.
+void remember(const QString &path, const std::optional<FileIdentity> &identity, qint64 verifiedAt,
+              QByteArray bytes, ProfileDocument document)
 {
-    const std::optional<FileIdentity> identity = identityOf(path);
     if (!identity) {
         cache().reset();
         return;
     }
-    cache() = CachedFile{QFileInfo(path).absoluteFilePath(), *identity, wallClockNow(),
+    cache() = CachedFile{QFileInfo(path).absoluteFilePath(), *identity, verifiedAt,
                          std::move(bytes), std::move(document)};
 }
 
@@ -104,6 +107,7 @@ Loaded load(const QString &path)
         return {LoadStatus::Unreadable, nullptr};
     }
     auto &cached = cache();
+    const qint64 checkedAt = wallClockNow();
     const std::optional<FileIdentity> identity = identityOf(path);
     const bool samePath = cached && cached->path == info.absoluteFilePath();
     if (samePath && identity && *identity == cached->identity &&
@@ -120,7 +124,7 @@ Loaded load(const QString &path)
     }
     ProfileDocument document = samePath && cached->bytes == bytes ? std::move(cached->document)
                                                                   : ProfileDocument::parse(bytes);
-    remember(path, std::move(bytes), std::move(document));
+    remember(path, identity, checkedAt, std::move(bytes), std::move(document));
     if (!cache()) {
         return {LoadStatus::Unreadable, nullptr};
     }
@@ -202,6 +206,6 @@ bool writeProfileString(const QString &section, const QString &key, const QStrin
     if (!file.commit()) {
         return false;
     }
-    remember(path, bytes, std::move(document));
+    remember(path, identityOf(path), 0, bytes, std::move(document));
     return true;
 }

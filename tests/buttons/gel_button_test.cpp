@@ -1,7 +1,9 @@
+#include "controls/buttons/button_controls.h"
 #include "controls/buttons/gel_button.h"
 #include "controls/buttons/round_shape.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/form_loader.h"
 #include "platform/forms/property_bag.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ protected:
         m_host.resize(200, 100);
         m_host.setProperty("BackColor", static_cast<qint32>(HostBack));
         button = new TestButton(&m_host);
-        button->setObjectName(QStringLiteral("cmdGo"));
+        button->setName(QStringLiteral("cmdGo"));
         button->setGeometry(20, 20, 75, 23);
         configure(*button);
         button->ReadProperties(PropertyBag());
@@ -149,6 +151,8 @@ TEST_F(GelButtonTest, MouseClick)
                                    "MouseUp(1,0,10,10)", "Click"}));
     EXPECT_TRUE(button->hasFocus());
     EXPECT_EQ(m_host.presses, 0);
+    // What the screen shows is the composed image, painted through the button's own hook.
+    EXPECT_EQ(fromQColor(button->grab().toImage().pixelColor(37, 1)), HoverRow1);
 }
 
 TEST_F(GelButtonTest, EnterClicksOnReleaseAfterAPressHere)
@@ -406,7 +410,7 @@ TEST(GelButtonLifecycle, NothingIsDrawnBeforeTheSettingsAreIn)
     Host host;
     host.resize(100, 50);
     auto *button = new GelButton(&host);
-    button->setObjectName(QStringLiteral("cmdarr"));
+    button->setName(QStringLiteral("cmdarr"));
     button->resize(75, 23);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -435,7 +439,7 @@ TEST(GelButtonSettings, FirstPlacementWritesTheAlwaysKeysAndItsZeroHighlightColo
 {
     Host host;
     GelButton button(&host);
-    button.setObjectName(QStringLiteral("cmdStart"));
+    button.setName(QStringLiteral("cmdStart"));
     button.InitProperties();
     PropertyBag bag;
     button.WriteProperties(bag);
@@ -454,7 +458,7 @@ TEST(GelButtonSettings, RoundTripInWriteOrder)
     ScopedDialogs scope(dialogs);
     Host host;
     GelButton button(&host);
-    button.setObjectName(QStringLiteral("cmdStart"));
+    button.setName(QStringLiteral("cmdStart"));
     button.InitProperties();
     button.setEnabled(false);
     QFont font = host.font();
@@ -489,7 +493,7 @@ TEST(GelButtonSettings, RoundTripInWriteOrder)
     // Through the form file's JSON and back into a new button.
     const PropertyBag stored = PropertyBag::fromJson(bag.toJson());
     GelButton copy(&host);
-    copy.setObjectName(QStringLiteral("cmdStart"));
+    copy.setName(QStringLiteral("cmdStart"));
     copy.ReadProperties(stored);
     EXPECT_FALSE(copy.Enabled());
     EXPECT_EQ(copy.Font().pixelSize(), 17);
@@ -511,6 +515,26 @@ TEST(GelButtonSettings, RoundTripInWriteOrder)
     }
     EXPECT_EQ(again.keys(), stored.keys());
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST(GelButtonSettings, LoadedFromAFormFile)
+{
+    Host host;
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addButtonControls(registry);
+    const QByteArray form = R"({"controls": [{"type": "GelButton", "name": "cmdAdd",
+        "left": 300, "top": 150, "width": 1125, "height": 345,
+        "properties": {"Enabled": false, "Style": 2}}]})";
+    QString error;
+    const auto controls = FormLoader(registry).load(form, &host, &error);
+    ASSERT_TRUE(controls) << error.toStdString();
+    auto *button = controls->control<GelButton>(QStringLiteral("cmdAdd"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(20, 10, 75, 23));
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_TRUE(button->isEnabled()); // still takes the focus and sees the pointer
+    EXPECT_EQ(button->Caption(), "cmdAdd");
+    EXPECT_EQ(button->Style(), 2);
 }
 
 TEST(GelButtonSettings, ReadingTakesValuesAsStored)

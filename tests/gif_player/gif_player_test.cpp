@@ -4,6 +4,7 @@
 #include "platform/picture/picture_loader.h"
 #include "tests/gif_player/gif_test_data.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -562,6 +563,52 @@ TEST(GifPlayer, GrabForALook)
     const QImage grabbed = panel.grab().toImage();
     EXPECT_TRUE(grabbed.save(buildOutputPath("gif_player_stimulus.png")));
     EXPECT_EQ(grabbed.pixel(12, 12), qRgb(210, 210, 192)) << "transparent corner shows the panel";
+}
+
+} // namespace
+
+namespace {
+
+QByteArray resource(const QString &name)
+{
+    QFile file(":/res/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The row animal as the experiment drives it: rewound, then stepped twice onto its stimulus
+// pose, over the panel's background picture.
+TEST(GifPlayer, RowAnimalTakesItsStimulusPose)
+{
+    const QByteArray row1 = resource("gif/row1.gif");
+    ASSERT_FALSE(row1.isEmpty());
+    QLabel panel;
+    panel.setPixmap(QPixmap(":/res/pictures/panel_background.png"));
+    panel.resize(300, 390);
+    Player player(&panel);
+    player.setGeometry(100, 40, 90, 322);
+    player.setStretch(3);
+    ASSERT_TRUE(player.LoadAnimatedGIF_Array(row1));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY(!player.isBuildPending());
+    EXPECT_EQ(player.FrameCount(), 4);
+    EXPECT_EQ(player.size(), QSize(90, 322));
+
+    const QImage rest = player.grab().toImage();
+    player.setAction(4);
+    player.setAction(3);
+    player.setAction(3);
+    EXPECT_EQ(player.currentFrame(), 3);
+    const QImage stimulus = player.grab().toImage();
+    EXPECT_NE(rest, stimulus) << "the animal changed pose";
+    EXPECT_TRUE(panel.grab().save(buildOutputPath("gif_player_row1_stimulus.png")));
+    player.setAction(0);
+    EXPECT_EQ(player.grab().toImage(), rest) << "rewound to the resting pose";
+    player.setAction(3);
+    player.setAction(3);
+    player.setAction(3);
+    player.setAction(3);
+    EXPECT_EQ(player.grab().toImage(), rest) << "four steps come round to frame 1";
 }
 
 } // namespace

@@ -280,3 +280,17 @@ TEST(GifReader, FixturesParse)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GifReader, testZeroSizedFramesOnlyAreRejected)
+{
+    EXPECT_TRUE(parse(readFixture("crash_zero_size_frame.gif")).frames.empty());
+    GifBytes gif = withGlobal();
+    gif.raw({0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0}).solidImage(0, 0, 2, 2, 1).trailer();
+    const GifStructure mixed = parse(gif);
+    ASSERT_EQ(mixed.frames.size(), 2u) << "a frame of no area beside others is kept";
+    EXPECT_EQ(mixed.frames[0].width, 0);
+}
+
+} // namespace
