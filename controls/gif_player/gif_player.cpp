@@ -642,6 +642,7 @@ void GifPlayer::mirrorFrames(int newStyle, bool firstOnly, bool withComposite)
 
 void GifPlayer::composeCurrentFrame()
 {
+    m_shown = QImage();
     m_shown = m_composer.compose(m_animation, m_curFrame, m_zoomX, m_zoomY);
 }
 
