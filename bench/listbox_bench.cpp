@@ -91,11 +91,15 @@ BENCHMARK(AddNumbers_OwnerList)->Unit(benchmark::kMillisecond);
 void AddNumbers_Reference(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::vector<QString> texts;
+        auto texts = std::make_unique<std::vector<QString>>();
         for (float value : numbers()) {
-            texts.push_back(formatSingle(value));
+            texts->push_back(formatSingle(value));
         }
-        benchmark::DoNotOptimize(texts.data());
+        benchmark::DoNotOptimize(texts->data());
+        // Freeing the texts is left out, as it is for the list.
+        state.PauseTiming();
+        texts.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(AddNumbers_Reference)->Unit(benchmark::kMillisecond);

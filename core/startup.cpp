@@ -3,6 +3,7 @@
 #include "core/common/file_helpers.h"
 #include "core/common/program_state.h"
 #include "core/common/screen.h"
+#include "core/common/sounds.h"
 #include "core/main_window.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fonts.h"
@@ -55,6 +56,7 @@ StartupResult Start_Up(const QString &programFolder, const QString &documentsFol
         showNoSettingsFile();
         return {1, nullptr};
     }
+    Load_Sounds();
     Center_Form(*window);
     window->show();
     return {0, std::move(window)};

@@ -9,7 +9,13 @@
 
 void setPixelClipped(QImage &image, int x, int y, OleColor color)
 {
-    DeviceContext(&image).setPixel(x, y, color);
+    // The painters set thousands of single pixels per redraw: written straight into the
+    // 32-bit image rather than through a device context each time.
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
+        return;
+    }
+    const OleColor rgb = isSystemColor(color) ? fromQColor(toQColor(color)) : color;
+    reinterpret_cast<QRgb *>(image.scanLine(y))[x] = qRgb(redOf(rgb), greenOf(rgb), blueOf(rgb));
 }
 
 void lineExcludingEnd(QImage &image, int x0, int y0, int x1, int y1, OleColor color)

@@ -5,8 +5,9 @@
 class QImage;
 
 // The few pixel-exact primitives the push button faces are made of, on a 32-bit image.
-// Every write outside the image is dropped, never an error: the painters draw one row and one
-// column past the surface by design.
+// The image must be 32-bit (RGB32 or ARGB32, premultiplied or not). Every write outside the
+// image is dropped, never an error: the painters draw one row and one column past the surface
+// by design.
 
 void setPixelClipped(QImage &image, int x, int y, OleColor color);
 

@@ -34,8 +34,8 @@ OwnerList::OwnerList(QWidget *parent)
     m_bar->hide();
     connect(m_bar, &QScrollBar::valueChanged, this, &OwnerList::barChange);
     connect(m_bar, &QScrollBar::sliderMoved, this, &OwnerList::barScroll);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
+                                [this](QWidget *, QWidget *now) { focusMoved(now); });
     m_autoScrollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_autoScrollTimer, &QTimer::timeout, this, &OwnerList::autoScrollStep);
     m_itemHeight = textHeight();
@@ -43,7 +43,17 @@ OwnerList::OwnerList(QWidget *parent)
     resolveColors();
 }
 
-OwnerList::~OwnerList() = default;
+// The widget's own destructor still moves the focus and hides the edit box; by then the
+// members are gone, so nothing may reach back into them.
+OwnerList::~OwnerList()
+{
+    disconnect(m_focusConnection);
+    m_surface->removeEventFilter(this);
+    if (m_editor) {
+        m_editor->removeEventFilter(this);
+    }
+    m_editOpen = false;
+}
 
 // ---------------------------------------------------------------- items and selection
 

@@ -269,6 +269,7 @@ private:
     QTimer m_autoScrollTimer;
     int m_autoScrollDirection = 0;
 
+    QMetaObject::Connection m_focusConnection;
     QPointer<QWidget> m_editor;
     bool m_editOpen = false;
 

@@ -7,6 +7,7 @@
 #include "platform/sound/wave_parser.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 Sound_Set Sounds;
 
@@ -50,6 +51,11 @@ bool Load_Wave_File(const QString &path, int number)
 {
     QByteArray *target = soundData(number);
     if (!target) {
+        return false;
+    }
+    // Only regular files: opening a named pipe would wait for a writer, and a device has no
+    // length to check against the cap.
+    if (!QFileInfo(path).isFile()) {
         return false;
     }
     QFile file(path);

@@ -25,8 +25,9 @@ inline constexpr qint64 MaxSoundFileBytes = 64LL * 1024 * 1024;
 void Load_Sounds();
 
 // Reads the file at `path` into sound `number` (1 to 4) as its bytes followed by one 0 byte,
-// and returns true. A file that cannot be read, is larger than MaxSoundFileBytes or is not a
-// playable WAVE leaves the sound unchanged and gives false; so does a number outside 1 to 4.
+// and returns true. Anything but a regular file, a file that cannot be read, one larger than
+// MaxSoundFileBytes and one that is not a playable WAVE leave the sound unchanged and give
+// false; so does a number outside 1 to 4.
 bool Load_Wave_File(const QString &path, int number);
 
 // The built-in sound `number` (1 to 4), as compiled in; empty for any other number.

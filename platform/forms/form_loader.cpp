@@ -7,6 +7,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -40,6 +41,7 @@ FormControlRegistry FormControlRegistry::standard()
     registry.add(QStringLiteral("TextBox"), [](QWidget *parent) { return new TextBox(parent); });
     registry.add(QStringLiteral("Image"), [](QWidget *parent) { return new Image(parent); });
     registry.add(QStringLiteral("Shape"), [](QWidget *parent) { return new Shape(parent); });
+    registry.add(QStringLiteral("Timer"), [](QWidget *parent) { return new TimerControl(parent); });
     registry.add(QStringLiteral("PictureBox"),
                  [](QWidget *parent) { return new PictureBox(parent); });
     return registry;

@@ -1,8 +1,10 @@
 #include "core/common/program_state.h"
+#include "core/common/sounds.h"
 #include "core/main_window.h"
 #include "core/startup.h"
 #include "core/summaries.h"
 #include "platform/dialogs/scripted_dialogs.h"
+#include "platform/sound/fake_sound_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@ protected:
     QTemporaryDir m_docs;
     ScriptedDialogs m_dialogs;
     ScopedDialogs m_install{m_dialogs};
+    ScopedFakeSoundEngine m_sound;
 };
 
 TEST_F(StartupTest, FirstStartCreatesAnEmptySettingsFile)
@@ -40,6 +43,8 @@ TEST_F(StartupTest, FirstStartCreatesAnEmptySettingsFile)
     EXPECT_EQ(QFileInfo(Ini_File).size(), 0);
     EXPECT_EQ(Color_Back, rgbColor(210, 210, 192));
     EXPECT_TRUE(m_dialogs.messages().empty());
+    EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2)) << "sounds loaded before the window shows";
+    EXPECT_FALSE(Sounds.Sound2_Data.isEmpty());
 }
 
 TEST_F(StartupTest, LaterStartUsesTheFileAsItIs)
@@ -81,6 +86,7 @@ TEST_F(StartupTest, SettingsFileThatCannotBeCreatedEndsTheProgram)
         SCOPED_TRACE(row.name);
         ScriptedDialogs dialogs;
         ScopedDialogs install(dialogs);
+        Sounds = {};
         const StartupResult result = Start_Up(QStringLiteral("/opt/tavvik"), row.documents);
         EXPECT_EQ(result.window, nullptr);
         EXPECT_NE(result.exitCode, 0);
@@ -96,6 +102,7 @@ TEST_F(StartupTest, SettingsFileThatCannotBeCreatedEndsTheProgram)
                                      "program."));
         EXPECT_EQ(box.icon, MessageIcon::Warning);
         EXPECT_EQ(box.buttons, MessageButtons::Ok);
+        EXPECT_TRUE(Sounds.Sound2_Data.isEmpty()) << "the program ends before loading sounds";
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("Tavviks.ini")))
         << "nothing created in the current folder";

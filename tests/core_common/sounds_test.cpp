@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,6 +125,8 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
         file.write(shortWave);
         ASSERT_TRUE(file.resize(MaxSoundFileBytes + 1)); // sparse: costs no disk
     }
+    const QString fifo = dir.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Row
     {
         const char *name;
@@ -139,6 +142,8 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
         {"not a WAVE", writeFile(dir, "text.wav", "hello, not a sound"), 2},
         {"empty file", writeFile(dir, "empty.wav", {}), 2},
         {"larger than the cap", big, 2},
+        {"named pipe (opening it would wait for a writer)", fifo, 2},
+        {"device without a length", QStringLiteral("/dev/zero"), 2},
         {"sound number 0", writeFile(dir, "ok.wav", shortWave), 0},
         {"sound number 5", dir.filePath("ok.wav"), 5},
     };

@@ -516,6 +516,18 @@ TEST(OwnerListEditTest, ClearAndRemovalCloseTheEditWithoutStoring)
     }
 }
 
+TEST(OwnerListEditTest, DeletingAFocusedListWhileEditing)
+{
+    ListHost host = makeList(5, 4, 120);
+    focusList(host);
+    host.list->setListIndex(1);
+    host.list->StartEdit();
+    ASSERT_TRUE(host.list->editor()->hasFocus());
+    delete host.list;
+    QApplication::processEvents();
+    SUCCEED();
+}
+
 TEST(OwnerListEditTest, StartEditNeedsAVisibleCurrentItem)
 {
     ListHost host = makeList(10, 4, 120);

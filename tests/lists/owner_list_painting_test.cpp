@@ -354,3 +354,68 @@ TEST(OwnerListPaintingTest, WritesPicturesOfAFilledList)
     EXPECT_TRUE(picture.save(buildOutputPath("owner_list.png")));
     EXPECT_TRUE(picture.scaled(picture.size() * 3).save(buildOutputPath("owner_list_x3.png")));
 }
+
+namespace {
+
+// The columns of row `row` holding anything but the background, as a left and right edge.
+std::pair<int, int> inkSpan(const QImage &image, const QRect &row, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+} // namespace
+
+TEST(OwnerListPaintingTest, AlignmentAppliesOnlyToWrappedText)
+{
+    struct Row
+    {
+        const char *name;
+        bool wordWrap;
+        int alignment;
+        bool inRightHalf;
+    };
+    const Row rows[] = {
+        {"wrapped, left", true, 0, false},
+        {"wrapped, right", true, 2, true},
+        {"one line ignores right", false, 2, false},
+        {"one line ignores centre", false, 1, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ListHost host = makeList(0, 3, 200);
+        OwnerList &list = *host.list;
+        colorize(list);
+        list.AddItem(QString("ab"));
+        list.setWordWrap(row.wordWrap);
+        list.setAlignment(row.alignment);
+        const auto [left, right] =
+            inkSpan(list.surfaceImage(), list.rowGeometry().rowRect(0), rgbOf(White));
+        ASSERT_LE(left, right) << "the text is drawn";
+        EXPECT_EQ(left > 100, row.inRightHalf);
+        EXPECT_EQ(right > 100, row.inRightHalf);
+    }
+}
+
+TEST(OwnerListPaintingTest, OffsetsBeyondTheRowAreRefused)
+{
+    ListHost host = makeList(2, 3);
+    OwnerList &list = *host.list;
+    const int h = list.rowHeight();
+    list.setItemOffset(h + 1);
+    EXPECT_EQ(list.ItemOffset(), 0);
+    list.setItemOffset(3);
+    EXPECT_EQ(list.ItemOffset(), 3);
+    EXPECT_EQ(list.rowGeometry().textRect(0), QRect(5, 3, 120 - 3 - 5, h - 6));
+    list.setBoxOffset(h / 2 + 1);
+    EXPECT_EQ(list.BoxOffset(), 1);
+}

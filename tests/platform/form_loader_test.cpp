@@ -5,6 +5,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +256,22 @@ TEST(ControlArray, LoadAndUnloadErrors)
     EXPECT_EQ(empty.UBound(), -1);
     EXPECT_EQ(empty.at(0), nullptr);
     expectError(340, [&] { empty.Load(0); });
+}
+
+TEST(FormLoader, TimerFromAFormFileIsNeverShown)
+{
+    QWidget host;
+    const auto form = FormLoader().load(
+        R"({"controls": [{"type": "Timer", "name": "Timer1", "left": 60, "top": 60,
+            "properties": {"Interval": 1, "Enabled": false}}]})",
+        &host);
+    ASSERT_TRUE(form.has_value());
+    auto *timer = form->control<TimerControl>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Interval(), 1);
+    EXPECT_FALSE(timer->isRunning());
+    timer->setEnabled(true);
+    EXPECT_EQ(timer->effectiveInterval(), 16);
+    host.show();
+    EXPECT_FALSE(timer->isVisible());
 }

@@ -1,8 +1,10 @@
+#include "platform/control_error.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +211,51 @@ TEST(ShapeControl, ComposesAndLetsClicksThrough)
     shape.setShape(9);
     EXPECT_EQ(shape.look().shape, 0);
     host.widget.grab().save(buildOutputPath("shape_control.png"));
+}
+
+TEST(TimerControlTest, RunsAtTheSystemTickAtLeast)
+{
+    struct Row
+    {
+        const char *name;
+        bool enabled;
+        int interval;
+        int effective;
+    };
+    const Row rows[] = {
+        {"1 ms runs at the tick", true, 1, 16},
+        {"16 ms", true, 16, 16},
+        {"longer intervals kept", true, 2500, 2500},
+        {"interval 0 stops", true, 0, 0},
+        {"disabled", false, 100, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget host;
+        TimerControl timer(&host);
+        timer.setInterval(row.interval);
+        timer.setEnabled(row.enabled);
+        EXPECT_EQ(timer.effectiveInterval(), row.effective);
+        EXPECT_EQ(timer.isRunning(), row.effective > 0);
+    }
+}
+
+TEST(TimerControlTest, TicksUntilDisabledAndRefusesNegativeIntervals)
+{
+    QWidget host;
+    host.show();
+    TimerControl timer(&host);
+    EXPECT_FALSE(timer.isVisible()) << "a timer is never shown";
+    QSignalSpy ticks(&timer, &TimerControl::Timer);
+    timer.setInterval(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isRunning());
+    try {
+        timer.setInterval(-1);
+        ADD_FAILURE() << "no error raised";
+    } catch (const ControlError &error) {
+        EXPECT_EQ(error.number(), 380);
+    }
+    EXPECT_EQ(timer.Interval(), 20);
 }
