@@ -74,10 +74,13 @@ void OwnerList::InsertItem(int Index, const ListItemValue &Text, int Icon, int I
     m_model.insert(
         Index, {itemValueText(Text), static_cast<qint16>(Icon), static_cast<qint16>(IconSelected)});
     closeEdit(false);
+    const QPointer<OwnerList> self(this);
     updateScrollBar();
+    if (!self) {
+        return;
+    }
     m_scrollIntoView = false;
     if (m_listIndex >= 0 && Index <= m_listIndex) {
-        const QPointer<OwnerList> self(this);
         setListIndex(m_listIndex + 1);
         if (!self) {
             return;
@@ -109,9 +112,12 @@ void OwnerList::RemoveItem(int Index)
     ensureLayout();
     m_model.remove(Index);
     closeEdit(false);
-    updateScrollBar();
-    m_scrollIntoView = false;
     const QPointer<OwnerList> self(this);
+    updateScrollBar(); // a shorter list may scroll back, raising Scroll
+    if (!self) {
+        return;
+    }
+    m_scrollIntoView = false;
     if (m_listIndex > -1 && Index < m_listIndex) {
         setListIndex(m_listIndex - 1);
     } else if (Index == m_listIndex) {

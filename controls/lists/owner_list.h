@@ -117,6 +117,8 @@ public:
     void setScrollBarWidth(int width);
     bool WordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
+    // The Focus setting (whether the current row shows a focus rectangle); its setter has its
+    // own name, since QWidget::setFocus gives the keyboard focus.
     bool Focus() const { return m_focus; }
     void setFocusRectangle(bool show);
     bool DisabledIcons() const { return m_disabledIcons; }
