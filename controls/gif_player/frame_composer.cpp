@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 // Halftone stretching: shrinking averages the source pixels that fall on one target pixel,
@@ -17,6 +19,15 @@ QImage scaledTo(const QImage &image, int width, int height)
     const bool enlarging = width >= image.width() && height >= image.height();
     return image.scaled(width, height, Qt::IgnoreAspectRatio,
                         enlarging ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+// Makes `image` a picture of `size` that nobody else holds, keeping its memory when it can.
+void prepare(QImage &image, QSize size)
+{
+    if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied ||
+        !image.isDetached()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
 }
 
 } // namespace
@@ -47,35 +58,49 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
     }
     const GifFrame &f = animation.frame(number);
     const QRect area(f.left, f.top, f.width, f.height);
-    const QImage picture = animation.frameImage(number);
+    const QSize shownSize(shownWidth, shownHeight);
 
     if (m_canvas.isNull()) {
-        if (!picture.isNull() &&
-            area == QRect(0, 0, animation.canvasWidth(), animation.canvasHeight())) {
-            return scaledTo(picture, shownWidth, shownHeight);
+        const bool wholeCanvas =
+            area == QRect(0, 0, animation.canvasWidth(), animation.canvasHeight());
+        if (wholeCanvas && area.size() == shownSize) {
+            if (animation.paintFrame(number, m_output)) {
+                return m_output;
+            }
         }
-        QImage shown(shownWidth, shownHeight, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::transparent);
+        const bool hasPicture = animation.paintFrame(number, m_frame);
+        if (hasPicture && wholeCanvas) {
+            return scaledTo(m_frame, shownWidth, shownHeight);
+        }
+        prepare(m_output, shownSize);
+        m_output.fill(Qt::transparent);
         const int w = roundEven(zoomX * static_cast<float>(f.width));
         const int h = roundEven(zoomY * static_cast<float>(f.height));
-        if (!picture.isNull() && w >= 1 && h >= 1) {
-            QPainter painter(&shown);
+        if (hasPicture && w >= 1 && h >= 1) {
+            QPainter painter(&m_output);
             painter.drawImage(roundEven(zoomX * static_cast<float>(f.left)),
                               roundEven(zoomY * static_cast<float>(f.top)),
-                              scaledTo(picture, w, h));
+                              scaledTo(m_frame, w, h));
         }
-        return shown;
+        return m_output;
     }
 
     if (number == 1) {
         m_canvas.fill(Qt::transparent);
     }
     const QImage saved = f.disposal == 3 ? m_canvas.copy(area) : QImage();
-    if (!picture.isNull()) {
+    if (animation.paintFrame(number, m_frame)) {
         QPainter painter(&m_canvas);
-        painter.drawImage(area.topLeft(), picture);
+        painter.drawImage(area.topLeft(), m_frame);
     }
-    const QImage shown = scaledTo(m_canvas, shownWidth, shownHeight);
+    QImage shown;
+    if (m_canvas.size() == shownSize) {
+        prepare(m_output, shownSize);
+        std::memcpy(m_output.bits(), m_canvas.constBits(), size_t(m_canvas.sizeInBytes()));
+        shown = m_output;
+    } else {
+        shown = scaledTo(m_canvas, shownWidth, shownHeight);
+    }
     if (!area.isEmpty() && (f.disposal == 2 || (f.disposal == 3 && !saved.isNull()))) {
         QPainter painter(&m_canvas);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

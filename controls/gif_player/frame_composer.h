@@ -16,7 +16,8 @@ public:
     bool hasCanvas() const { return !m_canvas.isNull(); }
 
     // Composes frame `number` and returns the picture to show, the canvas scaled by the zoom
-    // (smoothly when not 1). Frame 1 starts from a clear canvas; any other frame is drawn over
+    // (smoothly when not 1). The caller should drop the previous result first, so that its
+    // memory can be reused. Frame 1 starts from a clear canvas; any other frame is drawn over
     // what the previous ones left, and its disposal method is applied afterwards. A null
     // image for frame 0.
     QImage compose(const GifAnimation &animation, int number, float zoomX, float zoomY);
@@ -28,4 +29,7 @@ public:
 
 private:
     QImage m_canvas;
+    // Reused from frame to frame (and load to load) while nobody else holds them.
+    QImage m_frame;
+    QImage m_output;
 };

@@ -120,28 +120,38 @@ void GifAnimation::mirrorFrames(bool horizontal, bool vertical, int first, int l
 
 QImage GifAnimation::frameImage(int number) const
 {
+    QImage image;
+    paintFrame(number, image);
+    return image;
+}
+
+bool GifAnimation::paintFrame(int number, QImage &target) const
+{
     if (!isFrameInStrip(number)) {
-        return {};
+        return false;
     }
     const GifFrame &f = frame(number);
     if (f.width <= 0 || f.height <= 0) {
-        return {};
+        return false;
     }
     GifPalette colours = palette(f.palette);
     if (f.transparent) {
         colours[static_cast<size_t>(f.transIndex)] = 0;
     }
-    QImage image(f.width, f.height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        return {};
+    if (target.width() != f.width || target.height() != f.height ||
+        target.format() != QImage::Format_ARGB32_Premultiplied || !target.isDetached()) {
+        target = QImage(f.width, f.height, QImage::Format_ARGB32_Premultiplied);
+        if (target.isNull()) {
+            return false;
+        }
     }
     const int x = stripX(number);
     for (int y = 0; y < f.height; ++y) {
         const uchar *in = m_strip.constScanLine(y) + x;
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y));
         for (int i = 0; i < f.width; ++i) {
             out[i] = colours[in[i]];
         }
     }
-    return image;
+    return true;
 }

@@ -57,6 +57,9 @@ public:
     // Frame `number` in its colours, its transparent index fully transparent; a null image for
     // a frame of no area or one not in the strip.
     QImage frameImage(int number) const;
+    // The same into `target`, whose memory is reused when it has the right size and is not
+    // shared; false (target untouched) when there is no such picture.
+    bool paintFrame(int number, QImage &target) const;
 
 private:
     GifStructure m_gif;

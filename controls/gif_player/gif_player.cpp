@@ -642,6 +642,7 @@ void GifPlayer::mirrorFrames(int newStyle, bool firstOnly, bool withComposite)
 
 void GifPlayer::composeCurrentFrame()
 {
+    m_shown = QImage();
     m_shown = m_composer.compose(m_animation, m_curFrame, m_zoomX, m_zoomY);
 }
 
@@ -679,14 +680,40 @@ void GifPlayer::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, m_shown);
     }
     if (!isUserMode(this)) {
-        QPen pen(toQColor(0x80000000u | COLOR_WINDOWFRAME));
-        pen.setDashPattern({3, 3});
-        pen.setWidth(0);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // A one-pixel outline along the control's outermost pixels.
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        drawDesignerOutline(painter);
     }
+}
+
+void GifPlayer::drawDesignerOutline(QPainter &painter) const
+{
+    // A dotted pen, three pixels on and three off, round the outermost pixels from the top left
+    // corner clockwise.
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    if (right < 0 || bottom < 0) {
+        return;
+    }
+    QPolygon perimeter;
+    for (int x = 0; x <= right; ++x) {
+        perimeter << QPoint(x, 0);
+    }
+    for (int y = 1; y <= bottom; ++y) {
+        perimeter << QPoint(right, y);
+    }
+    for (int x = right - 1; x >= 0 && bottom > 0; --x) {
+        perimeter << QPoint(x, bottom);
+    }
+    for (int y = bottom - 1; y > 0 && right > 0; --y) {
+        perimeter << QPoint(0, y);
+    }
+    QPolygon dots;
+    for (qsizetype i = 0; i < perimeter.size(); ++i) {
+        if ((i / 3) % 2 == 0) {
+            dots << perimeter[i];
+        }
+    }
+    painter.setPen(toQColor(0x80000000u | COLOR_WINDOWFRAME));
+    painter.drawPoints(dots);
 }
 
 void GifPlayer::setVisible(bool visible)

@@ -12,6 +12,7 @@
 
 class PropertyBag;
 class QNetworkAccessManager;
+class QPainter;
 class QNetworkReply;
 
 // Shows an animated GIF and plays it with its frame delays, transparency, disposal methods,
@@ -125,6 +126,7 @@ private:
     void showHandler();
     void hideHandler();
     void applyCursor();
+    void drawDesignerOutline(QPainter &painter) const;
     void finishDownload(QNetworkReply *reply);
     void cancelDownload();
     float toContainer(double pixels) const;

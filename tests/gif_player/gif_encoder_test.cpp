@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -148,6 +149,63 @@ TEST(GifEncoder, EncodesTheFrameAsItStandsInTheStrip)
 
     EXPECT_TRUE(encodeFrame(animation, 3).empty()) << "no such frame";
     EXPECT_TRUE(encodeGif(nullptr, 0, 5, 0, GifPalette{}, -1).empty()) << "a frame of no area";
+}
+
+} // namespace
+
+namespace {
+
+// Reads the codes back with the encoder's own rule for the code width: it grows right after
+// the code 2^width has been assigned, one code assigned per code written.
+std::vector<std::pair<int, int>> readCodes(const std::vector<uint8_t> &file)
+{
+    std::vector<uint8_t> data;
+    for (size_t at = 792; at < file.size() && file[at] != 0; at += file[at] + 1u) {
+        data.insert(data.end(), file.begin() + long(at) + 1,
+                    file.begin() + long(at) + 1 + file[at]);
+    }
+    std::vector<std::pair<int, int>> codes; // code, width
+    size_t bit = 0;
+    int width = 9;
+    int next = 258;
+    while (bit + size_t(width) <= data.size() * 8) {
+        int code = 0;
+        for (int i = 0; i < width; ++i, ++bit) {
+            code |= ((data[bit / 8] >> (bit % 8)) & 1) << i;
+        }
+        codes.emplace_back(code, width);
+        if (code == 257) {
+            break;
+        }
+        if (code == 256) {
+            width = 9;
+            next = 258;
+            continue;
+        }
+        if (next == (1 << width) && width < 12) {
+            ++width;
+        }
+        ++next;
+    }
+    return codes;
+}
+
+TEST(GifEncoder, SingleColourRunsGrowOneCodeAtATime)
+{
+    const std::vector<uint8_t> indices(300 * 300, 5);
+    const auto codes = readCodes(encode(indices, 300, 300));
+    ASSERT_GT(codes.size(), 300u);
+    EXPECT_EQ(codes[0], std::make_pair(256, 9));
+    EXPECT_EQ(codes[1], std::make_pair(5, 9));
+    for (size_t i = 2; i + 2 < codes.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(codes[i].first, int(256 + i)) << "each run one pixel longer";
+    }
+    const auto firstTenBit =
+        std::find_if(codes.begin(), codes.end(), [](const auto &c) { return c.second == 10; });
+    ASSERT_NE(firstTenBit, codes.end());
+    EXPECT_EQ(firstTenBit->first, 512) << "written after code 512 was assigned";
+    EXPECT_EQ(codes.back().first, 257);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "controls/gif_player/gif_player.h"
+#include "platform/colors.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/property_bag.h"
 #include "platform/picture/picture_loader.h"
@@ -279,19 +280,17 @@ TEST(GifPlayer, PendingBuildIsNeverLost)
     {
         const char *name;
         std::function<void(Player &)> act;
-        int frame;
     };
     const Row rows[] = {
-        {"step", [](Player &p) { p.setAction(3); }, 2},
-        {"pause", [](Player &p) { p.setAction(2); }, 1},
-        {"mirror", [](Player &p) { p.setMirrored(1); }, 1},
-        {"stretch", [](Player &p) { p.setStretch(4); }, 1},
+        {"step", [](Player &p) { p.setAction(3); }},
+        {"pause", [](Player &p) { p.setAction(2); }},
+        {"mirror", [](Player &p) { p.setMirrored(1); }},
+        {"stretch", [](Player &p) { p.setStretch(4); }},
         {"hide",
          [](Player &p) {
              p.show();
              p.hide();
-         },
-         1},
+         }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -609,6 +608,32 @@ TEST(GifPlayer, RowAnimalTakesItsStimulusPose)
     player.setAction(3);
     player.setAction(3);
     EXPECT_EQ(player.grab().toImage(), rest) << "four steps come round to frame 1";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GifPlayer, DesignerDrawsADottedOutline)
+{
+    QWidget form;
+    form.resize(60, 60);
+    setDesignMode(&form, true);
+    Player player(&form);
+    player.setGeometry(5, 5, 30, 20);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage image = player.grab().toImage();
+    const QRgb frame = toQColor(0x80000000u | COLOR_WINDOWFRAME).rgb();
+    EXPECT_EQ(image.pixel(0, 0), frame);
+    EXPECT_EQ(image.pixel(2, 0), frame);
+    EXPECT_NE(image.pixel(3, 0), frame) << "three on, three off";
+    EXPECT_EQ(image.pixel(29, 1), frame) << "along the outermost pixels";
+    EXPECT_NE(image.pixel(15, 10), frame);
+
+    setDesignMode(&form, false);
+    const QImage running = player.grab().toImage();
+    EXPECT_NE(running.pixel(0, 0), frame) << "no outline at run time";
 }
 
 } // namespace
