@@ -390,6 +390,15 @@ TEST_F(GelButtonTest, ShapeFollowsStyleAndSize)
     EXPECT_EQ(button->cornerRadius(), 16); // kept: the caption margin
 }
 
+TEST_F(GelButtonTest, StyleWithoutAFaceShowsNoEarlierFace)
+{
+    ASSERT_EQ(button->image().pixelColor(37, 1).alpha(), 255); // the style 0 face
+    button->setStyle(8);
+    // Only the caption is drawn; the style 0 face of the last redraw is gone.
+    EXPECT_EQ(button->image().pixelColor(37, 1).alpha(), 0);
+    EXPECT_EQ(button->image().pixelColor(40, 0).alpha(), 0);
+}
+
 class NoTrackingTest : public GelButtonTest
 {
     void configure(TestButton &b) override { b.setMouseLeaveTrackingOffered(false); }
