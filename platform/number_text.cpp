@@ -1,7 +1,7 @@
 #include "platform/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,9 +18,12 @@ QString formatGeneral(double value, int significantDigits)
     }
     // Round to the wanted significant digits first; the exponent of the rounded value decides
     // between the fixed and the scientific form (9.9999999 rounds up to 10).
+    // std::to_chars ignores the C locale (QCoreApplication adopts the user's locale on Unix,
+    // which would put a decimal comma into stored files through printf).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
-    std::string text(buffer);
+    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::scientific, significantDigits - 1);
+    std::string text(buffer, converted.ptr);
     const auto ePos = text.find('e');
     const int exponent = std::atoi(text.c_str() + ePos + 1);
     std::string mantissa = text.substr(0, ePos);
@@ -44,10 +47,12 @@ QString formatGeneral(double value, int significantDigits)
         if (digits.size() > 1) {
             result += '.' + digits.substr(1);
         }
-        char expText[16];
-        std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+',
-                      std::abs(exponent));
-        result += expText;
+        const int magnitude = std::abs(exponent);
+        result += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) {
+            result += '0';
+        }
+        result += std::to_string(magnitude);
     } else if (exponent < 0) {
         result = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     } else {
@@ -116,5 +121,8 @@ double Val(QStringView text)
             number += exponent;
         }
     }
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0.0;
+    std::from_chars(number.data() + (number.front() == '+' ? 1 : 0), number.data() + number.size(),
+                    value);
+    return value;
 }
