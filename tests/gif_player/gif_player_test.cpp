@@ -637,3 +637,26 @@ TEST(GifPlayer, DesignerDrawsADottedOutline)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GifPlayer, PlaysOnItsOwnTimerUntilTheLoopsEnd)
+{
+    GifBytes gif("GIF89a", 2, 2);
+    gif.globalTable(1).loops(2);
+    for (int i = 0; i < 3; ++i) {
+        gif.control(1, 1).solidImage(0, 0, 2, 2, uint8_t(i & 1));
+    }
+    gif.trailer();
+    auto player = loadedPlayer(gif);
+    player->setMinFrameDelay(10);
+    QSignalSpy ended(player.get(), &GifPlayer::LoopsEnded);
+    player->setAction(4);
+    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_EQ(player->currentFrame(), 1);
+    EXPECT_EQ(player->Action(), 0);
+    EXPECT_FALSE(player->isTimerActive()) << "no timer is left after the last loop";
+    EXPECT_EQ(player->LoopsRemaining(), 2);
+}
+
+} // namespace
