@@ -660,3 +660,19 @@ TEST(GifPlayer, PlaysOnItsOwnTimerUntilTheLoopsEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GifPlayer, DesignerSizesItselfToAnAssignedPicture)
+{
+    Player player;
+    setDesignMode(&player, true);
+    player.resize(50, 40);
+    player.show();
+    player.setAnimatedGIF(pictureFromBytes(threeFrames()));
+    EXPECT_EQ(player.size(), QSize(6, 6));
+    EXPECT_EQ(player.Stretch(), 1) << "the Stretch setting itself is kept";
+    EXPECT_FLOAT_EQ(player.zoomX(), 1);
+}
+
+} // namespace
