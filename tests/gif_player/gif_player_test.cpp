@@ -676,3 +676,48 @@ TEST(GifPlayer, DesignerSizesItselfToAnAssignedPicture)
 }
 
 } // namespace
+
+namespace {
+
+QRect opaqueBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// The listener shrunk into its place on the audio panel, mirrored: the drawing flips as a whole
+// and stays smooth (a picture for a person to look at is written too).
+TEST(GifPlayer, ListenerShrunkAndMirrored)
+{
+    const QByteArray listener = resource("gif/listener.gif");
+    ASSERT_FALSE(listener.isEmpty());
+    auto shown = [&](int mirror) {
+        Player player;
+        player.resize(96, 343);
+        player.setDelayAnimation(0);
+        EXPECT_TRUE(player.LoadAnimatedGIF_Array(listener));
+        player.setMirrored(mirror);
+        player.setAction(0);
+        player.setAction(3);
+        EXPECT_NEAR(player.zoomX(), 0.8706f, 1e-4);
+        return player.shownImage();
+    };
+    const QImage plain = shown(0);
+    const QImage mirrored = shown(1);
+    ASSERT_EQ(plain.size(), QSize(96, 343));
+    EXPECT_TRUE(mirrored.save(buildOutputPath("gif_player_listener_mirrored.png")));
+    const QRect a = opaqueBox(plain);
+    const QRect b = opaqueBox(mirrored);
+    EXPECT_NEAR(b.left(), plain.width() - 1 - a.right(), 1);
+    EXPECT_NEAR(b.top(), a.top(), 1);
+    EXPECT_NEAR(b.width(), a.width(), 1);
+}
+
+} // namespace
