@@ -1,6 +1,8 @@
 #include "controls/gif_player/gif_player.h"
 
+#include "controls/gif_player/gif_download.h"
 #include "controls/gif_player/gif_encoder.h"
+#include "controls/gif_player/mouse_input.h"
 #include "controls/gif_player/stretch.h"
 #include "platform/colors.h"
 #include "platform/forms/ambient.h"
@@ -12,11 +14,9 @@
 #include <QCursor>
 #include <QFile>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPixmap>
-#include <QUrl>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +30,6 @@ constexpr int DelayedBuildMs = 20;
 constexpr int ShortestInterval = 10;
 constexpr int MinFrameDelayLow = 10;
 constexpr int MinFrameDelayHigh = 32700;
-// A download larger than this is no animal; it is refused rather than held in memory.
-constexpr qint64 DownloadCap = qint64(64) * 1024 * 1024;
 // The played-loop count is 16 bits wide in stored terms; it saturates instead of wrapping.
 constexpr int LoopsPlayedCap = std::numeric_limits<int16_t>::max();
 
@@ -39,76 +37,6 @@ std::span<const uint8_t> bytesOf(const QByteArray &bytes)
 {
     return {reinterpret_cast<const uint8_t *>(bytes.constData()),
             static_cast<size_t>(bytes.size())};
-}
-
-bool hasGifSignature(const QByteArray &bytes)
-{
-    const QByteArray signature = bytes.left(6).toLower();
-    return signature == "gif89a" || signature == "gif87a";
-}
-
-short buttonsOf(Qt::MouseButtons buttons)
-{
-    short result = 0;
-    if (buttons & Qt::LeftButton) {
-        result |= 1;
-    }
-    if (buttons & Qt::RightButton) {
-        result |= 2;
-    }
-    if (buttons & Qt::MiddleButton) {
-        result |= 4;
-    }
-    return result;
-}
-
-short shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    short result = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        result |= 1;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        result |= 2;
-    }
-    if (modifiers & Qt::AltModifier) {
-        result |= 4;
-    }
-    return result;
-}
-
-// The mouse pointer numbers of the forms runtime as Qt cursor shapes (99 is the custom icon).
-Qt::CursorShape cursorShapeOf(int pointer)
-{
-    switch (pointer) {
-    case 2:
-        return Qt::CrossCursor;
-    case 3:
-        return Qt::IBeamCursor;
-    case 5:
-    case 15:
-        return Qt::SizeAllCursor;
-    case 6:
-        return Qt::SizeBDiagCursor;
-    case 7:
-        return Qt::SizeVerCursor;
-    case 8:
-        return Qt::SizeFDiagCursor;
-    case 9:
-        return Qt::SizeHorCursor;
-    case 10:
-        return Qt::UpArrowCursor;
-    case 11:
-        return Qt::WaitCursor;
-    case 12:
-        return Qt::ForbiddenCursor;
-    case 13:
-        return Qt::BusyCursor;
-    case 14:
-        return Qt::WhatsThisCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
 }
 
 // A picture as the bytes a form file keeps: the file it was made from, else a PNG.
@@ -149,11 +77,8 @@ GifPlayer::GifPlayer(QWidget *parent)
 
 GifPlayer::~GifPlayer()
 {
-    cancelDownload();
     m_timer.stop();
 }
-
-// ---- loading -----------------------------------------------------------------------------
 
 bool GifPlayer::loadAndFit()
 {
@@ -277,53 +202,18 @@ void GifPlayer::LoadAnimatedGIF_Remote(const QString &remotePath)
     if (remotePath.isEmpty()) {
         return;
     }
-    cancelDownload();
-    const QUrl url = QUrl::fromUserInput(remotePath);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "file" && scheme != "http" && scheme != "https")) {
+    if (!m_download) {
+        m_download = new GifDownload(this);
+        connect(m_download, &GifDownload::arrived, this, &GifPlayer::downloadArrived);
+        connect(m_download, &GifDownload::failed, this, &GifPlayer::RemoteLoadFailure);
+    }
+    if (!m_download->start(remotePath)) {
         emit RemoteLoadFailure();
-        return;
-    }
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-    }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::PreferNetwork);
-    QNetworkReply *reply = m_network->get(request);
-    m_download = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
-        if (received > DownloadCap && reply == m_download) {
-            cancelDownload();
-            emit RemoteLoadFailure();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finishDownload(reply); });
-}
-
-void GifPlayer::cancelDownload()
-{
-    if (QNetworkReply *reply = m_download) {
-        m_download = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
     }
 }
 
-void GifPlayer::finishDownload(QNetworkReply *reply)
+void GifPlayer::downloadArrived(const QByteArray &data)
 {
-    reply->deleteLater();
-    if (reply != m_download) {
-        return;
-    }
-    m_download = nullptr;
-    const QByteArray data =
-        reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    if (data.size() < 15 || !hasGifSignature(data)) {
-        emit RemoteLoadFailure();
-        return;
-    }
     const auto header = reinterpret_cast<const uint8_t *>(data.constData());
     const int screenWidth = header[6] | (header[7] << 8);
     const int screenHeight = header[8] | (header[9] << 8);
@@ -337,8 +227,6 @@ void GifPlayer::finishDownload(QNetworkReply *reply)
     m_gifBytes = data;
     loadAndFit();
 }
-
-// ---- properties --------------------------------------------------------------------------
 
 Picture GifPlayer::AnimatedGIF() const
 {
@@ -512,8 +400,6 @@ void GifPlayer::Refresh()
     repaint();
 }
 
-// ---- playing -----------------------------------------------------------------------------
-
 void GifPlayer::setAction(int act)
 {
     if (m_curFrame == 0 || !isUserMode(this) || act < 0 || act > 4) {
@@ -646,8 +532,6 @@ void GifPlayer::composeCurrentFrame()
     m_shown = m_composer.compose(m_animation, m_curFrame, m_zoomX, m_zoomY);
 }
 
-// ---- surface -----------------------------------------------------------------------------
-
 void GifPlayer::resizeHandler()
 {
     if (m_curFrame == 0 || m_inResize) {
@@ -762,7 +646,7 @@ void GifPlayer::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_leftDown = true;
     }
-    emit MouseDown(buttonsOf(event->button()), shiftOf(event->modifiers()),
+    emit MouseDown(mouseButtonsOf(event->button()), shiftStateOf(event->modifiers()),
                    toContainer(event->position().x()), toContainer(event->position().y()));
 }
 
@@ -774,7 +658,7 @@ void GifPlayer::mouseReleaseEvent(QMouseEvent *event)
         m_leftDown = false;
     }
     const QPointer<GifPlayer> self(this);
-    emit MouseUp(buttonsOf(event->button()), shiftOf(event->modifiers()),
+    emit MouseUp(mouseButtonsOf(event->button()), shiftStateOf(event->modifiers()),
                  toContainer(event->position().x()), toContainer(event->position().y()));
     if (self && click) {
         emit Click();
@@ -783,11 +667,9 @@ void GifPlayer::mouseReleaseEvent(QMouseEvent *event)
 
 void GifPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()),
+    emit MouseMove(mouseButtonsOf(event->buttons()), shiftStateOf(event->modifiers()),
                    toContainer(event->position().x()), toContainer(event->position().y()));
 }
-
-// ---- settings ----------------------------------------------------------------------------
 
 void GifPlayer::InitProperties()
 {

@@ -6,14 +6,12 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class PropertyBag;
-class QNetworkAccessManager;
+class GifDownload;
 class QPainter;
-class QNetworkReply;
 
 // Shows an animated GIF and plays it with its frame delays, transparency, disposal methods,
 // stretching and mirroring. The host drives it through Action (0 stop and rewind, 1 play,
@@ -127,8 +125,7 @@ private:
     void hideHandler();
     void applyCursor();
     void drawDesignerOutline(QPainter &painter) const;
-    void finishDownload(QNetworkReply *reply);
-    void cancelDownload();
+    void downloadArrived(const QByteArray &data);
     float toContainer(double pixels) const;
 
     QByteArray m_gifBytes;
@@ -158,6 +155,5 @@ private:
     int m_mousePointer = 0;
     bool m_leftDown = false;
 
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<QNetworkReply> m_download;
+    GifDownload *m_download = nullptr;
 };

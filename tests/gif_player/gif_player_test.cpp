@@ -637,3 +637,87 @@ TEST(GifPlayer, DesignerDrawsADottedOutline)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GifPlayer, PlaysOnItsOwnTimerUntilTheLoopsEnd)
+{
+    GifBytes gif("GIF89a", 2, 2);
+    gif.globalTable(1).loops(2);
+    for (int i = 0; i < 3; ++i) {
+        gif.control(1, 1).solidImage(0, 0, 2, 2, uint8_t(i & 1));
+    }
+    gif.trailer();
+    auto player = loadedPlayer(gif);
+    player->setMinFrameDelay(10);
+    QSignalSpy ended(player.get(), &GifPlayer::LoopsEnded);
+    player->setAction(4);
+    QTRY_COMPARE(ended.count(), 1);
+    EXPECT_EQ(player->currentFrame(), 1);
+    EXPECT_EQ(player->Action(), 0);
+    EXPECT_FALSE(player->isTimerActive()) << "no timer is left after the last loop";
+    EXPECT_EQ(player->LoopsRemaining(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GifPlayer, DesignerSizesItselfToAnAssignedPicture)
+{
+    Player player;
+    setDesignMode(&player, true);
+    player.resize(50, 40);
+    player.show();
+    player.setAnimatedGIF(pictureFromBytes(threeFrames()));
+    EXPECT_EQ(player.size(), QSize(6, 6));
+    EXPECT_EQ(player.Stretch(), 1) << "the Stretch setting itself is kept";
+    EXPECT_FLOAT_EQ(player.zoomX(), 1);
+}
+
+} // namespace
+
+namespace {
+
+QRect opaqueBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// The listener shrunk into its place on the audio panel, mirrored: the drawing flips as a whole
+// and stays smooth (a picture for a person to look at is written too).
+TEST(GifPlayer, ListenerShrunkAndMirrored)
+{
+    const QByteArray listener = resource("gif/listener.gif");
+    ASSERT_FALSE(listener.isEmpty());
+    auto shown = [&](int mirror) {
+        Player player;
+        player.resize(96, 343);
+        player.setDelayAnimation(0);
+        EXPECT_TRUE(player.LoadAnimatedGIF_Array(listener));
+        player.setMirrored(mirror);
+        player.setAction(0);
+        player.setAction(3);
+        EXPECT_NEAR(player.zoomX(), 0.8706f, 1e-4);
+        return player.shownImage();
+    };
+    const QImage plain = shown(0);
+    const QImage mirrored = shown(1);
+    ASSERT_EQ(plain.size(), QSize(96, 343));
+    EXPECT_TRUE(mirrored.save(buildOutputPath("gif_player_listener_mirrored.png")));
+    const QRect a = opaqueBox(plain);
+    const QRect b = opaqueBox(mirrored);
+    EXPECT_NEAR(b.left(), plain.width() - 1 - a.right(), 1);
+    EXPECT_NEAR(b.top(), a.top(), 1);
+    EXPECT_NEAR(b.width(), a.width(), 1);
+}
+
+} // namespace
