@@ -285,7 +285,7 @@ void OwnerList::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("TTipText"), m_toolTipText, QString());
     bag.WriteProperty(QStringLiteral("Appearance"), m_appearance, 1);
     bag.WriteProperty(QStringLiteral("BorderStyle"), m_borderStyle, 0);
-    bag.WriteProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("ScrollBarWidth"), m_scrollBarWidth, 13);
     bag.WriteProperty(QStringLiteral("Font"), fontToVariant(font()),
                       fontToVariant(ambientFont(this)));

@@ -419,3 +419,24 @@ TEST(OwnerListPaintingTest, OffsetsBeyondTheRowAreRefused)
     list.setBoxOffset(h / 2 + 1);
     EXPECT_EQ(list.BoxOffset(), 1);
 }
+
+// Qt leaves a child made inside an already visible widget hidden until it is shown itself; a
+// list placed on a form that is on screen must still show its rows.
+TEST(OwnerListPaintingTest, AListAddedToAShownFormShowsItsRows)
+{
+    QWidget form;
+    form.setFont(testFont());
+    form.resize(200, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *list = new OwnerList(&form);
+    list->setGeometry(10, 10, 120, 4 * QFontMetrics(testFont()).height());
+    colorize(*list);
+    list->AddItem(QString("shown"));
+    list->setListIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->hWnd()->isVisible());
+    const QImage picture = form.grab().toImage();
+    EXPECT_EQ(picture.pixel(10 + 115, 10 + list->rowHeight() / 2), rgbOf(Blue));
+    EXPECT_EQ(picture.pixel(10 + 115, 10 + list->rowHeight() * 3 / 2), rgbOf(White));
+}

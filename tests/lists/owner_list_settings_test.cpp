@@ -165,6 +165,19 @@ TEST(OwnerListSettingsTest, MissingKeysGiveTheDefaults)
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+TEST(OwnerListSettingsTest, EnabledIsTheListsOwnOnADisabledForm)
+{
+    ListHost host = makeList(0);
+    host.list->InitProperties();
+    host.form->setEnabled(false);
+    EXPECT_TRUE(host.list->Enabled());
+    EXPECT_FALSE(saved(*host.list).contains("Enabled"));
+    host.list->setEnabled(false);
+    host.form->setEnabled(true);
+    EXPECT_FALSE(host.list->Enabled());
+    EXPECT_FALSE(saved(*host.list).ReadProperty("Enabled", true).toBool());
+}
+
 TEST(OwnerListSettingsTest, StoredItemHeightIsRaisedToTheFontHeight)
 {
     const int fontHeight = QFontMetrics(testFont()).height();
