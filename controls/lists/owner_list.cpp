@@ -513,7 +513,7 @@ void OwnerList::redrawAll()
     }
     restoreBackground();
     if (!isUserMode(this)) {
-        paintListPreview(m_image, m_look, objectName(), m_itemTextLeft, m_geometry.innerWidth);
+        paintListPreview(m_image, m_look, Name(), m_itemTextLeft, m_geometry.innerWidth);
     } else {
         const int top = m_bar->value();
         const int last = std::min(ListCount(), top + m_geometry.visibleRows) - 1;

@@ -80,39 +80,6 @@ int intValue(const QVariant &value, int fallback)
     return ok ? number : fallback;
 }
 
-Qt::CursorShape cursorShape(int pointer)
-{
-    switch (pointer) {
-    case 2:
-        return Qt::CrossCursor;
-    case 3:
-        return Qt::IBeamCursor;
-    case 5:
-    case 15:
-        return Qt::SizeAllCursor;
-    case 6:
-        return Qt::SizeBDiagCursor;
-    case 7:
-        return Qt::SizeVerCursor;
-    case 8:
-        return Qt::SizeFDiagCursor;
-    case 9:
-        return Qt::SizeHorCursor;
-    case 10:
-        return Qt::UpArrowCursor;
-    case 11:
-        return Qt::WaitCursor;
-    case 12:
-        return Qt::ForbiddenCursor;
-    case 13:
-        return Qt::BusyCursor;
-    case 14:
-        return Qt::WhatsThisCursor;
-    default:
-        return Qt::ArrowCursor; // 1 arrow, 4 icon (no such shape here)
-    }
-}
-
 QFont ambientFont(const QWidget *control)
 {
     return control->parentWidget() ? control->parentWidget()->font() : QApplication::font();
@@ -173,7 +140,7 @@ void OwnerList::setMousePointer(int pointer)
     } else if (pointer == 99 && !m_mouseIcon.isNull()) {
         m_surface->setCursor(QCursor(QPixmap::fromImage(m_mouseIcon.image)));
     } else {
-        m_surface->setCursor(cursorShape(pointer));
+        m_surface->setCursor(mousePointerShape(pointer));
     }
 }
 

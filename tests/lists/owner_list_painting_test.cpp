@@ -1,9 +1,11 @@
 #include "list_test_support.h"
 #include "tests/support/test_support.h"
 
+#include "controls/lists/list_controls.h"
 #include "controls/lists/list_painter.h"
 #include "core/common/drawing.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/form_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,22 @@ bool isNear(QRgb a, QRgb b, int tolerance = 12)
     return std::abs(qRed(a) - qRed(b)) <= tolerance &&
            std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The columns of row `row` holding anything but the background, as a left and right edge.
+std::pair<int, int> inkSpan(const QImage &image, const QRect &row, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
 }
 
 } // namespace
@@ -309,6 +327,26 @@ TEST(OwnerListPaintingTest, DesignModeShowsThePreview)
     EXPECT_EQ(image.pixel(115, host.list->rowHeight() + 4), rgbOf(White));
 }
 
+TEST(OwnerListPaintingTest, DesignPreviewShowsTheNameTheFormFileGave)
+{
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addListControls(registry);
+    QWidget form;
+    form.setFont(testFont());
+    setDesignMode(&form, true);
+    const QByteArray json = R"({"controls": [{"type": "OwnerList", "name": "cl3",
+        "left": 0, "top": 0, "width": 1800, "height": 900,
+        "properties": {"BackNormal": 16777215, "FontNormal": 0}}]})";
+    QString error;
+    const auto controls = FormLoader(registry).load(json, &form, &error);
+    ASSERT_TRUE(controls) << error.toStdString();
+    const auto *list = controls->control<OwnerList>("cl3");
+    ASSERT_NE(list, nullptr);
+    const QRect inside(1, 1, 100, list->rowHeight() - 2);
+    const auto [left, right] = inkSpan(list->surfaceImage(), inside, rgbOf(White));
+    EXPECT_LE(left, right) << "the name is printed in the first row";
+}
+
 TEST(OwnerListPaintingTest, WritesPicturesOfAFilledList)
 {
     ListHost host = makeList(0, 8, 160, true);
@@ -354,26 +392,6 @@ TEST(OwnerListPaintingTest, WritesPicturesOfAFilledList)
     EXPECT_TRUE(picture.save(buildOutputPath("owner_list.png")));
     EXPECT_TRUE(picture.scaled(picture.size() * 3).save(buildOutputPath("owner_list_x3.png")));
 }
-
-namespace {
-
-// The columns of row `row` holding anything but the background, as a left and right edge.
-std::pair<int, int> inkSpan(const QImage &image, const QRect &row, QRgb background)
-{
-    int left = image.width();
-    int right = -1;
-    for (int y = row.top(); y <= row.bottom(); ++y) {
-        for (int x = row.left(); x <= row.right(); ++x) {
-            if (image.pixel(x, y) != background) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
-}
-
-} // namespace
 
 TEST(OwnerListPaintingTest, AlignmentAppliesOnlyToWrappedText)
 {
