@@ -314,9 +314,12 @@ TEST_F(GelButtonTest, CheckedNotifiesAfterItsRedraw)
 
 TEST_F(GelButtonTest, ColorSchemeSetsFourColoursAndSingleColoursDropIt)
 {
+    button->setStyle(2);
     QSignalSpy changed(button, &GelButton::PropertyChanged);
     button->setColorScheme(3);
     EXPECT_EQ(button->ColorScheme(), 3);
+    // Drawn in the scheme's face colour (row 1 is the border: the face at BorderBrightness 0).
+    EXPECT_EQ(row1(), 0x800000u);
     EXPECT_EQ(button->ColorButtonUp(), 0x800000u);
     EXPECT_EQ(button->ColorButtonHover(), 0xA00000u);
     EXPECT_EQ(button->ColorButtonDown(), 0xF00000u);
