@@ -66,13 +66,6 @@ Picture pictureFromBytes(const QVariant &value)
     return Picture::bitmap(image);
 }
 
-OleColor colorValue(const QVariant &value, OleColor fallback)
-{
-    bool ok = false;
-    const qint64 number = value.toLongLong(&ok);
-    return ok ? static_cast<OleColor>(number) : fallback;
-}
-
 int intValue(const QVariant &value, int fallback)
 {
     bool ok = false;
@@ -203,7 +196,7 @@ void OwnerList::ReadProperties(const PropertyBag &bag)
         setFont(QFont());
     }
     auto color = [&bag](const char *key, OleColor fallback) {
-        return colorValue(bag.ReadProperty(QLatin1String(key), fallback), fallback);
+        return colorProperty(bag, QLatin1String(key), fallback);
     };
     auto number = [&bag](const char *key, int fallback) {
         return intValue(bag.ReadProperty(QLatin1String(key), fallback), fallback);

@@ -206,6 +206,31 @@ TEST(OwnerListSettingsTest, StoredItemHeightIsRaisedToTheFontHeight)
     }
 }
 
+TEST(OwnerListSettingsTest, ColoursReadInEveryFormAFormFileKeeps)
+{
+    struct Row
+    {
+        const char *name;
+        QVariant stored;
+        OleColor backNormal;
+    };
+    const Row rows[] = {
+        {"number", 12636370, 12636370u},
+        {"system colour as a signed number", -2147483633, 0x8000000Fu},
+        {"hexadecimal text", QString("&H00C0D0E0&"), 0x00C0D0E0u},
+        {"system colour as text", QString("&H8000000F&"), 0x8000000Fu},
+        {"unreadable text gives the default", QString("pale"), 0x80000005u},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        PropertyBag bag;
+        bag.WriteProperty("BackNormal", row.stored);
+        ListHost host = makeList(0);
+        host.list->ReadProperties(bag);
+        EXPECT_EQ(host.list->BackNormal(), row.backNormal);
+    }
+}
+
 TEST(OwnerListSettingsTest, StoredValuesAreTakenAsTheyAre)
 {
     PropertyBag bag;
