@@ -7,6 +7,7 @@
 #include "core/main_window.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/log.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,7 @@ int Main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    installToolkitMessageLog();
     QApplication app(argc, argv);
     installFontSubstitutions();
     const StartupResult started =

@@ -35,11 +35,10 @@ QString logFilePath()
     return folder + QStringLiteral("/tavvik-reaction-times.log");
 }
 
-void logError(const QString &message)
+namespace {
+
+void appendToLogFile(const QString &line)
 {
-    const QString line =
-        QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral(" ERROR ") + message;
-    std::fprintf(stderr, "%s\n", qPrintable(line));
     const QString path = logFilePath();
     if (path.isEmpty()) {
         return;
@@ -49,4 +48,40 @@ void logError(const QString &message)
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         file.write(line.toUtf8() + '\n');
     }
+}
+
+QString stampedLine(const char *level, const QString &message)
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') +
+           QLatin1String(level) + QLatin1Char(' ') + message;
+}
+
+void toolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        return;
+    case QtWarningMsg:
+        appendToLogFile(stampedLine("WARNING", message));
+        return;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        appendToLogFile(stampedLine("ERROR", message));
+        return;
+    }
+}
+
+} // namespace
+
+void logError(const QString &message)
+{
+    const QString line = stampedLine("ERROR", message);
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    appendToLogFile(line);
+}
+
+void installToolkitMessageLog()
+{
+    qInstallMessageHandler(toolkitMessage);
 }

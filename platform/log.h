@@ -10,3 +10,8 @@ void logError(const QString &message);
 // Where the log file lives; tests point it elsewhere. An empty path turns the file off.
 void setLogFilePath(const QString &path);
 QString logFilePath();
+
+// Routes the toolkit's own diagnostics (warnings about a missing sound server, a missing
+// runtime folder, ...) into the log file instead of the terminal, so the program prints
+// nothing; debug and info messages are dropped.
+void installToolkitMessageLog();
