@@ -16,18 +16,19 @@ ensure_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local apt=(apt-get)
+    # Through env, so that sudo (which clears the environment) passes the setting on.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1; then
-            apt=(sudo apt-get)
+            apt=(sudo "${apt[@]}")
         else
             echo "Missing packages. Please run as root:"
             echo "  apt-get update && apt-get install -y ${missing[*]}"
             exit 1
         fi
     fi
-    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update
-    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+    "${apt[@]}" update
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
 build_all() {

@@ -11,6 +11,9 @@ void paintGelButton(QImage &surface, const GelButtonLook &look)
     if (surface.isNull()) {
         return;
     }
+    // The surface starts empty at every redraw: a style without a face must not show the face
+    // of an earlier style under its caption. What no painter covers lets the parent show.
+    surface.fill(Qt::transparent);
     switch (look.style) {
     case 0:
         DrawStyleXP(surface, look);

@@ -5,6 +5,8 @@
 #include "controls/buttons/caption_painter.h"
 #include "controls/buttons/round_shape.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/picture_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -114,11 +116,18 @@ void GelButton::paintEvent(QPaintEvent *)
 
 std::optional<OleColor> GelButton::parentBackColor() const
 {
-    // Read by name: any parent that publishes a "BackColor" property gives the backdrop.
     const QWidget *parent = parentWidget();
     if (!parent) {
         return std::nullopt;
     }
+    // The form's containers keep their back colour as a setting of their own.
+    if (const auto *box = qobject_cast<const PictureBox *>(parent)) {
+        return box->BackColor();
+    }
+    if (const auto *frame = qobject_cast<const Frame *>(parent)) {
+        return frame->BackColor();
+    }
+    // Any other parent gives the backdrop when it publishes a "BackColor" property.
     const QVariant value = parent->property("BackColor");
     if (!value.isValid()) {
         return std::nullopt;

@@ -27,6 +27,9 @@ OwnerList::OwnerList(QWidget *parent)
     // A disabled list swallows its clicks instead of passing them to the form beneath.
     setAttribute(Qt::WA_NoMousePropagation);
     m_surface = new ListSurface(&m_image, this);
+    // A child made inside a widget already on screen stays hidden unless shown itself, and a
+    // list may be added to a form that is showing.
+    m_surface->show();
     m_surface->installEventFilter(this);
     m_bar = new QScrollBar(Qt::Vertical, this);
     m_bar->setFocusPolicy(Qt::NoFocus);
@@ -286,13 +289,9 @@ bool OwnerList::ItemSelected(int Index) const
 void OwnerList::setItemSelected(int Index, bool selected)
 {
     if (m_selectMode == 0) {
-        if (selected && Index < 0) {
-            setListIndex(Index); // -1 clears the current item, lower values raise 381
-            return;
-        }
-        if (Index >= 0) {
-            m_model.checkAccessor(Index);
-        } else if (ListCount() == 0) {
+        // No flag is touched here, so a negative index is no subscript error: True hands it to
+        // ListIndex (-1 clears the current item, lower values raise 381), False does nothing.
+        if (ListCount() == 0 || Index > ListCount()) {
             throw ControlError(381, QStringLiteral("Invalid property array index"));
         }
         if (selected) {
@@ -514,7 +513,7 @@ void OwnerList::redrawAll()
     }
     restoreBackground();
     if (!isUserMode(this)) {
-        paintListPreview(m_image, m_look, objectName(), m_itemTextLeft, m_geometry.innerWidth);
+        paintListPreview(m_image, m_look, Name(), m_itemTextLeft, m_geometry.innerWidth);
     } else {
         const int top = m_bar->value();
         const int last = std::min(ListCount(), top + m_geometry.visibleRows) - 1;

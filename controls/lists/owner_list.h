@@ -146,7 +146,8 @@ public:
     void setAppearance(int appearance);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
-    bool Enabled() const { return isEnabled(); }
+    // The list's own setting, whatever its form's state.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
     const Picture &MouseIcon() const { return m_mouseIcon; }

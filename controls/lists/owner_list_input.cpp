@@ -313,11 +313,13 @@ void OwnerList::barChange(int value)
     }
 }
 
-// A thumb drag reports the new position before the bar's value follows it.
+// A thumb drag reports the new position before the bar's value follows it; the value is
+// brought along first (running barChange), so the repaint and the host's handlers see the new
+// first row.
 void OwnerList::barScroll(int value)
 {
     const QPointer<OwnerList> self(this);
-    barChange(value);
+    m_bar->setValue(value);
     if (self) {
         emit Scroll();
     }

@@ -24,11 +24,11 @@ OwnerListModel::OwnerListModel()
 
 void OwnerListModel::checkAccessor(int index) const
 {
-    if (index < 0) {
-        raise(9);
-    }
     if (count() == 0 || index > count()) {
         raise(381);
+    }
+    if (index < 0) {
+        raise(9);
     }
 }
 
@@ -83,11 +83,11 @@ void OwnerListModel::insert(int index, ListItem item)
 
 void OwnerListModel::remove(int index)
 {
-    if (index < 0) {
-        raise(9);
-    }
     if (count() == 0 || index > count() - 1) {
         raise(381);
+    }
+    if (index < 0) {
+        raise(9);
     }
     if (m_selected[static_cast<size_t>(index)] != 0) {
         --m_selectedCount;

@@ -30,8 +30,8 @@ public:
 
     int count() const { return static_cast<int>(m_items.size()) - 1; }
 
-    // Raises 9 for a negative index, 381 on an empty list or for an index above count(); the
-    // spare record (index count()) passes.
+    // Raises 381 on an empty list or for an index above count(), else 9 for a negative index;
+    // the spare record (index count()) passes.
     void checkAccessor(int index) const;
 
     // Record `index`, 0..count() (the spare included); the caller has checked the index.
@@ -50,7 +50,7 @@ public:
     // Inserts before `index` (count() appends) with its flag cleared. Raises 9 for a negative
     // index, 381 on an empty list or for an index above count(), 6 when full.
     void insert(int index, ListItem item);
-    // Raises 9 for a negative index, 381 for an index that is not an item.
+    // Raises 381 on an empty list or past the last item, else 9 for a negative index.
     void remove(int index);
     void clear();
 

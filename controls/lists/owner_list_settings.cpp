@@ -66,51 +66,11 @@ Picture pictureFromBytes(const QVariant &value)
     return Picture::bitmap(image);
 }
 
-OleColor colorValue(const QVariant &value, OleColor fallback)
-{
-    bool ok = false;
-    const qint64 number = value.toLongLong(&ok);
-    return ok ? static_cast<OleColor>(number) : fallback;
-}
-
 int intValue(const QVariant &value, int fallback)
 {
     bool ok = false;
     const int number = value.toInt(&ok);
     return ok ? number : fallback;
-}
-
-Qt::CursorShape cursorShape(int pointer)
-{
-    switch (pointer) {
-    case 2:
-        return Qt::CrossCursor;
-    case 3:
-        return Qt::IBeamCursor;
-    case 5:
-    case 15:
-        return Qt::SizeAllCursor;
-    case 6:
-        return Qt::SizeBDiagCursor;
-    case 7:
-        return Qt::SizeVerCursor;
-    case 8:
-        return Qt::SizeFDiagCursor;
-    case 9:
-        return Qt::SizeHorCursor;
-    case 10:
-        return Qt::UpArrowCursor;
-    case 11:
-        return Qt::WaitCursor;
-    case 12:
-        return Qt::ForbiddenCursor;
-    case 13:
-        return Qt::BusyCursor;
-    case 14:
-        return Qt::WhatsThisCursor;
-    default:
-        return Qt::ArrowCursor; // 1 arrow, 4 icon (no such shape here)
-    }
 }
 
 QFont ambientFont(const QWidget *control)
@@ -173,7 +133,7 @@ void OwnerList::setMousePointer(int pointer)
     } else if (pointer == 99 && !m_mouseIcon.isNull()) {
         m_surface->setCursor(QCursor(QPixmap::fromImage(m_mouseIcon.image)));
     } else {
-        m_surface->setCursor(cursorShape(pointer));
+        m_surface->setCursor(mousePointerShape(pointer));
     }
 }
 
@@ -236,7 +196,7 @@ void OwnerList::ReadProperties(const PropertyBag &bag)
         setFont(QFont());
     }
     auto color = [&bag](const char *key, OleColor fallback) {
-        return colorValue(bag.ReadProperty(QLatin1String(key), fallback), fallback);
+        return colorProperty(bag, QLatin1String(key), fallback);
     };
     auto number = [&bag](const char *key, int fallback) {
         return intValue(bag.ReadProperty(QLatin1String(key), fallback), fallback);
@@ -285,7 +245,7 @@ void OwnerList::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("TTipText"), m_toolTipText, QString());
     bag.WriteProperty(QStringLiteral("Appearance"), m_appearance, 1);
     bag.WriteProperty(QStringLiteral("BorderStyle"), m_borderStyle, 0);
-    bag.WriteProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("ScrollBarWidth"), m_scrollBarWidth, 13);
     bag.WriteProperty(QStringLiteral("Font"), fontToVariant(font()),
                       fontToVariant(ambientFont(this)));

@@ -235,9 +235,21 @@ Picture Res_Bitmap_Tile(qint16 kind, qint16 index, qint16 size, const QImage &bi
     return DC_To_Picture(bitmap, left, 0, size, size);
 }
 
+QImage Bitmap_Resource(int resId)
+{
+    switch (resId) {
+    case ToolbarBitmapId:
+        return QImage(QStringLiteral(":/res/bitmaps/toolbar.bmp"));
+    case PanelTitleBitmapId:
+        return QImage(QStringLiteral(":/res/bitmaps/panel_title.bmp"));
+    default:
+        return {};
+    }
+}
+
 Picture Res_Bitmap_Tile(qint16 kind, qint16 index, qint16 size, int resId)
 {
-    const QImage bitmap(QStringLiteral(":/res/bitmap%1.bmp").arg(resId));
+    const QImage bitmap = Bitmap_Resource(resId);
     if (bitmap.isNull()) {
         return {};
     }

@@ -67,6 +67,14 @@ inline constexpr qint16 ResBitmapTile = 900;
 // 16-bit: outside -32768..32767 it throws ControlError(6) (overflow).
 Picture Res_Bitmap_Tile(qint16 kind, qint16 index, qint16 size, const QImage &bitmap);
 
-// The same from the built-in bitmap resource `resId` (":/res/bitmap<resId>.bmp"); no picture
-// when there is no such resource.
+// The built-in bitmap resources by number: 1 the toolbar's strip of 32 x 32 icons, 50 the
+// drop-down panel's 18 x 18 title picture (both keyed with pure green).
+inline constexpr int ToolbarBitmapId = 1;
+inline constexpr int PanelTitleBitmapId = 50;
+
+// The built-in bitmap resource `resId`; a null image for a number that names none.
+QImage Bitmap_Resource(int resId);
+
+// The same from the built-in bitmap resource `resId`; no picture when there is no such
+// resource.
 Picture Res_Bitmap_Tile(qint16 kind, qint16 index, qint16 size, int resId);

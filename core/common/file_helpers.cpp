@@ -74,7 +74,10 @@ bool Show_File_Dialog(QString &fileName, QString &fileTitle, std::uint32_t flags
 
 bool File_Exists(const QString &path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    // A folder is not a file: a settings file or sound that is a folder could never be read
+    // or written as one.
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isDir();
 }
 
 QString Get_Folder(const QString &path)

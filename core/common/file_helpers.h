@@ -30,8 +30,8 @@ bool Show_File_Dialog(QString &fileName, QString &fileTitle, std::uint32_t flags
 // the Windows form of description and pattern pairs, each followed by a NUL character.
 QStringList fileDialogFilters(const QString &filter);
 
-// True when something exists at `path`; false for empty text, a missing file, a path through a
-// missing folder or one that cannot be examined.
+// True when a file exists at `path`; false for empty text, a missing file, a folder, a path
+// through a missing folder or one that cannot be examined.
 bool File_Exists(const QString &path);
 
 // The text before the last "/" or "\" of `path`: "/a/b/run.rtd" gives "/a/b", "C:\run.rtd"

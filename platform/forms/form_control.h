@@ -108,6 +108,10 @@ public:
 // The form's mouse codes: Button 1 left, 2 right, 4 middle; Shift 1 shift, 2 control, 4 alt.
 int buttonCode(Qt::MouseButtons buttons);
 int shiftCode(Qt::KeyboardModifiers modifiers);
+// A MousePointer number (0 default, 1 arrow, 2 cross, 3 I-beam, ... 15 size all) as a cursor
+// shape; the arrow for numbers without one (4, the icon, and 99, the custom MouseIcon, which is
+// the caller's to set).
+Qt::CursorShape mousePointerShape(int pointer);
 
 // A colour setting: a number (negative for the signed form of a system colour), or text in the
 // forms "&H8000000F&", "&HFF" or "0xFF"; `fallback` when missing or unreadable.

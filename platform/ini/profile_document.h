@@ -21,7 +21,8 @@
 class ProfileDocument
 {
 public:
-    // Reads CRLF, LF and lone-CR line ends alike.
+    // Reads CRLF and LF line ends alike. A lone CR does not end a line (nor does it for the
+    // Windows profile functions): it stays part of the line's text.
     static ProfileDocument parse(QByteArrayView bytes);
 
     // The value of `key` in `section`, trimmed and unquoted; nothing when either is missing.

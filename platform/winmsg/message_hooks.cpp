@@ -308,32 +308,29 @@ void MessageHooks::sc_UnSubclassAll()
     m_started = false;
 }
 
-void MessageHooks::sc_AddMessage(QWidget *window, WinMessageId message, int when)
+void MessageHooks::changeLists(QWidget *window, WinMessageId message, int when,
+                               void (MessageHooks::*change)(WinMessageId, MessageList &))
 {
     HookFilter *hook = zMap_hWnd(window);
     if (!hook) {
         return;
     }
     if (when & MSG_BEFORE) {
-        zAddMsg(message, hook->before());
+        (this->*change)(message, hook->before());
     }
     if (when & MSG_AFTER) {
-        zAddMsg(message, hook->after());
+        (this->*change)(message, hook->after());
     }
+}
+
+void MessageHooks::sc_AddMessage(QWidget *window, WinMessageId message, int when)
+{
+    changeLists(window, message, when, &MessageHooks::zAddMsg);
 }
 
 void MessageHooks::sc_DelMessage(QWidget *window, WinMessageId message, int when)
 {
-    HookFilter *hook = zMap_hWnd(window);
-    if (!hook) {
-        return;
-    }
-    if (when & MSG_BEFORE) {
-        zDelMsg(message, hook->before());
-    }
-    if (when & MSG_AFTER) {
-        zDelMsg(message, hook->after());
-    }
+    changeLists(window, message, when, &MessageHooks::zDelMsg);
 }
 
 LResult MessageHooks::sc_CallOrigProc(QWidget *window, WinMessageId message, WParam wParam,

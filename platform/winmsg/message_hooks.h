@@ -72,6 +72,9 @@ public:
 private:
     HookFilter *zMap_hWnd(QWidget *window);
     HookFilter *find(const QWidget *window) const;
+    // The chosen lists (MSG_BEFORE, MSG_AFTER or both) of the widget's hook, changed in turn.
+    void changeLists(QWidget *window, WinMessageId message, int when,
+                     void (MessageHooks::*change)(WinMessageId, MessageList &));
     void zAddMsg(WinMessageId message, MessageList &list);
     void zDelMsg(WinMessageId message, MessageList &list);
     void zShowError(const QString &routine, const QString &text);

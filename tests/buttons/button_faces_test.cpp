@@ -164,18 +164,66 @@ TEST(GlassFaces, BorderFollowsBorderBrightness)
     }
 }
 
-TEST(GlassFaces, HighlightBandOfStyle3)
+TEST(GlassFaces, HighlightRowsAndGlowOfEveryGlassStyle)
 {
+    // 75 x 25: radius 13 for styles 2, 4, 5, 12 for style 3, 7 for style 7. Rows 0 and 1 lie
+    // outside the inner region; the first highlight line is row 2, at start + growth * row \ r
+    // percent from white to the face; the band ends before `noLineRow`. The glow grows from the
+    // bottom centre, or from the middle row for style 7.
     const OleColor face = rgbColor(200, 100, 0);
-    GelButtonLook look = lookFor(3, GelHover);
-    look.colorButtonHover = face;
-    const QImage image = painted(look, 75, 25);
-    ASSERT_EQ(look.cornerRadius, 12);
-    // The first highlight line is row 2: 0 + 70 * 2 \ 12 = 11 percent from white to the face.
-    EXPECT_EQ(at(image, 37, 2), blendColors(0xFFFFFF, face, 11));
-    EXPECT_EQ(at(image, 37, 11), blendColors(0xFFFFFF, face, 70 * 11 / 12));
-    // The band ends before row 12.
-    EXPECT_NE(at(image, 37, 12), blendColors(0xFFFFFF, face, 70));
+    const OleColor bright = rgbColor(0, 255, 255);
+    struct Row
+    {
+        const char *name;
+        int style;
+        int row2Percent;
+        int lastLineRow;
+        int lastLinePercent;
+        QPoint glowCentre;
+    };
+    const Row rows[] = {
+        {"style 2: 50 % per r rows, band rows 1 to 13", 2, 50 * 2 / 13, 13, 50, {38, 24}},
+        {"style 3: 70 % per r rows, band ends before row 12",
+         3,
+         70 * 2 / 12,
+         11,
+         70 * 11 / 12,
+         {38, 24}},
+        {"style 4: 70 % per r rows, band ends before row r",
+         4,
+         70 * 2 / 13,
+         12,
+         70 * 12 / 13,
+         {38, 24}},
+        {"style 5: 40 % per r rows, band ends before row r + 1", 5, 40 * 2 / 13, 13, 40, {38, 24}},
+        {"style 7: 50 % per r rows, band rows 2 to r, glow in the middle",
+         7,
+         50 * 2 / 7,
+         7,
+         50,
+         {38, 12}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        GelButtonLook look = lookFor(row.style, GelNormal);
+        look.colorButtonUp = face;
+        look.colorBright = bright;
+        const QImage image = painted(look, 75, 25);
+        expectRow(image, 1, 0, 74, face); // BorderBrightness 0: the border is the face colour
+        EXPECT_EQ(at(image, 37, 2), blendColors(0xFFFFFF, face, row.row2Percent));
+        EXPECT_EQ(at(image, 37, row.lastLineRow), blendColors(0xFFFFFF, face, row.lastLinePercent));
+        const OleColor nextRow = at(image, 37, row.lastLineRow + 1);
+        for (int percent = 0; percent <= 100; ++percent) {
+            ASSERT_NE(nextRow, blendColors(0xFFFFFF, face, percent))
+                << "a highlight line past the band at " << percent << " %";
+        }
+        EXPECT_EQ(at(image, row.glowCentre.x(), row.glowCentre.y()), bright);
+    }
+    // Style 7's glow is centred on the middle row: the bottom centre is still near the face.
+    GelButtonLook look = lookFor(7, GelNormal);
+    look.colorButtonUp = face;
+    look.colorBright = bright;
+    EXPECT_NE(at(painted(look, 75, 25), 38, 24), bright);
 }
 
 TEST(GlassFaces, ColoursByStateAndDisabledLook)

@@ -4,6 +4,8 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/form_loader.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/property_bag.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +390,48 @@ TEST_F(GelButtonTest, ShapeFollowsStyleAndSize)
     EXPECT_TRUE(button->mask().isEmpty());
     EXPECT_TRUE(button->innerRegion().isEmpty());
     EXPECT_EQ(button->cornerRadius(), 16); // kept: the caption margin
+}
+
+TEST_F(GelButtonTest, StyleWithoutAFaceShowsNoEarlierFace)
+{
+    ASSERT_EQ(button->image().pixelColor(37, 1).alpha(), 255); // the style 0 face
+    button->setStyle(8);
+    // Only the caption is drawn; the style 0 face of the last redraw is gone.
+    EXPECT_EQ(button->image().pixelColor(37, 1).alpha(), 0);
+    EXPECT_EQ(button->image().pixelColor(40, 0).alpha(), 0);
+}
+
+TEST(GelButtonBackdrop, IsTheBackColorOfTheFormsContainers)
+{
+    PictureBox box;
+    box.setBackColor(rgbColor(1, 2, 3));
+    Frame frame;
+    frame.setBackColor(rgbColor(4, 5, 6));
+    QWidget plain;
+    struct Row
+    {
+        const char *name;
+        QWidget *parent;
+        std::optional<OleColor> corner; // pixel (0, 0) of a style 0 face
+    };
+    const Row rows[] = {
+        {"picture box", &box, rgbColor(1, 2, 3)},
+        {"frame", &frame, rgbColor(4, 5, 6)},
+        {"a parent without a back colour: no fill", &plain, std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        GelButton button(row.parent);
+        button.resize(75, 23);
+        button.InitProperties();
+        button.setCaption(QStringLiteral("Go"));
+        const QColor corner = button.image().pixelColor(0, 0);
+        if (row.corner) {
+            EXPECT_EQ(fromQColor(corner), *row.corner);
+        } else {
+            EXPECT_EQ(corner.alpha(), 0);
+        }
+    }
 }
 
 class NoTrackingTest : public GelButtonTest

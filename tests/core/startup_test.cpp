@@ -67,6 +67,7 @@ TEST_F(StartupTest, LaterStartUsesTheFileAsItIs)
 
 TEST_F(StartupTest, SettingsFileThatCannotBeCreatedEndsTheProgram)
 {
+    ASSERT_TRUE(QDir(m_docs.path()).mkdir(QStringLiteral("Tavviks.ini")));
     const QString notAFolder = m_docs.filePath(QStringLiteral("plain-file"));
     QFile blocker(notAFolder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -81,6 +82,8 @@ TEST_F(StartupTest, SettingsFileThatCannotBeCreatedEndsTheProgram)
          m_docs.filePath(QStringLiteral("gone/Tavviks.ini"))},
         {"documents path is a file", notAFolder, notAFolder + QStringLiteral("/Tavviks.ini")},
         {"no documents folder at all", QString(), QStringLiteral("Tavviks.ini")},
+        {"settings file name taken by a folder", m_docs.path(),
+         m_docs.filePath(QStringLiteral("Tavviks.ini"))},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

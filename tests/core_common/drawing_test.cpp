@@ -95,9 +95,9 @@ TEST(LightenColor, Table)
         {"mixed by 60", rgbColor(100, 200, 255), 60, rgbColor(193, 233, 255)},
         {"percent 0 unchanged", rgbColor(12, 34, 56), 0, rgbColor(12, 34, 56)},
         {"percent 100 white", rgbColor(12, 34, 56), 100, rgbColor(255, 255, 255)},
-        // 42.891 * 211 / 100 = 90.49999... in double but 90.5 once rounded to single: the
-        // step is rounded before 44 is added, so the half goes to the even 135.
-        {"step rounded to single first", rgbColor(44, 44, 44), 42.891f, rgbColor(135, 135, 135)},
+        // 0.6f * 250 / 100 is 1.50000006 in double but exactly 1.5 once rounded to single:
+        // the step is rounded before 5 is added, so the half goes to the even 6 (not 7).
+        {"step rounded to single first", rgbColor(5, 5, 5), 0.6f, rgbColor(6, 6, 6)},
         {"system colour translated", 0x8000000Fu, 0, systemColor(COLOR_BTNFACE)},
     };
     for (const Row &row : rows) {
@@ -399,6 +399,21 @@ TEST(ResBitmapTile, KindsAndTiles)
         EXPECT_EQ(error.number(), 6);
     }
     EXPECT_TRUE(Res_Bitmap_Tile(ResBitmapTile, 1, 32, 987654).isNull()) << "no such resource";
+}
+
+TEST(ResBitmapTile, BuiltInBitmapsByNumber)
+{
+    const QImage strip =
+        QImage(QStringLiteral(":/res/bitmaps/toolbar.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(strip.isNull());
+    // The toolbar's third icon is x 64 to 95 of bitmap 1.
+    const Picture tile = Res_Bitmap_Tile(ResBitmapTile, 3, 32, ToolbarBitmapId);
+    ASSERT_FALSE(tile.isNull());
+    EXPECT_EQ(tile.image.convertToFormat(QImage::Format_RGB32), strip.copy(64, 0, 32, 32));
+
+    const Picture title = Res_Bitmap_Tile(ResBitmapWhole, 1, 18, PanelTitleBitmapId);
+    ASSERT_FALSE(title.isNull());
+    EXPECT_EQ(title.image.size(), QSize(18, 18));
 }
 
 // Not a check: a picture of the gradients for a person to look at.

@@ -50,6 +50,7 @@ TEST(FileHelpers, FileExistsIsARealExistenceTest)
         {"existing file", file, true},
         {"missing file", dir.filePath(QStringLiteral("absent.rtd")), false},
         {"file in a missing folder", dir.filePath(QStringLiteral("no/such/file.rtd")), false},
+        {"a folder", dir.path(), false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -34,7 +34,7 @@ inline ListHost makeList(int items, int rows = 6, int width = 120, bool show = f
     host.form->setFont(testFont());
     host.form->resize(width + 40, 400);
     host.list = new OwnerList(host.form.get());
-    host.list->setObjectName(QStringLiteral("clTest"));
+    host.list->setName(QStringLiteral("clTest"));
     const int rowHeight = QFontMetrics(testFont()).height();
     host.list->setGeometry(10, 10, width, rows * rowHeight);
     for (int i = 0; i < items; ++i) {

@@ -423,11 +423,20 @@ TEST(OwnerListKeyTest, ScrollBarDragRaisesScrollEvents)
 {
     ListHost host = makeList(10, 4, 120, true);
     OwnerList &list = *host.list;
+    list.setListIndex(3);
+    const QRgb selected = list.surfaceImage().pixel(100, 3 * list.rowHeight() + 2);
+    ASSERT_NE(selected, list.surfaceImage().pixel(100, 2));
     EventSpies spies(&list);
+    std::vector<int> topsSeen;
+    QObject::connect(&list, &OwnerList::Scroll, &list,
+                     [&] { topsSeen.push_back(list.TopIndex()); });
     list.scrollBar()->setSliderDown(true);
     list.scrollBar()->setSliderPosition(3);
     list.scrollBar()->setSliderDown(false);
     EXPECT_EQ(list.TopIndex(), 3);
+    EXPECT_EQ(topsSeen, std::vector<int>({3, 3})) << "a handler reads the new TopIndex";
+    EXPECT_EQ(list.surfaceImage().pixel(100, 2), selected)
+        << "the rows are drawn from the dragged-to item on (item 3 is now the first row)";
     EXPECT_EQ(spies.topIndexChange.count(), 1);
     EXPECT_EQ(spies.scroll.count(), 2) << "the drag notification adds one Scroll";
     list.scrollBar()->setValue(5);

@@ -1,9 +1,11 @@
 #include "list_test_support.h"
 #include "tests/support/test_support.h"
 
+#include "controls/lists/list_controls.h"
 #include "controls/lists/list_painter.h"
 #include "core/common/drawing.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/form_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,22 @@ bool isNear(QRgb a, QRgb b, int tolerance = 12)
     return std::abs(qRed(a) - qRed(b)) <= tolerance &&
            std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The columns of row `row` holding anything but the background, as a left and right edge.
+std::pair<int, int> inkSpan(const QImage &image, const QRect &row, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
 }
 
 } // namespace
@@ -309,6 +327,26 @@ TEST(OwnerListPaintingTest, DesignModeShowsThePreview)
     EXPECT_EQ(image.pixel(115, host.list->rowHeight() + 4), rgbOf(White));
 }
 
+TEST(OwnerListPaintingTest, DesignPreviewShowsTheNameTheFormFileGave)
+{
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addListControls(registry);
+    QWidget form;
+    form.setFont(testFont());
+    setDesignMode(&form, true);
+    const QByteArray json = R"({"controls": [{"type": "OwnerList", "name": "cl3",
+        "left": 0, "top": 0, "width": 1800, "height": 900,
+        "properties": {"BackNormal": 16777215, "FontNormal": 0}}]})";
+    QString error;
+    const auto controls = FormLoader(registry).load(json, &form, &error);
+    ASSERT_TRUE(controls) << error.toStdString();
+    const auto *list = controls->control<OwnerList>("cl3");
+    ASSERT_NE(list, nullptr);
+    const QRect inside(1, 1, 100, list->rowHeight() - 2);
+    const auto [left, right] = inkSpan(list->surfaceImage(), inside, rgbOf(White));
+    EXPECT_LE(left, right) << "the name is printed in the first row";
+}
+
 TEST(OwnerListPaintingTest, WritesPicturesOfAFilledList)
 {
     ListHost host = makeList(0, 8, 160, true);
@@ -355,26 +393,6 @@ TEST(OwnerListPaintingTest, WritesPicturesOfAFilledList)
     EXPECT_TRUE(picture.scaled(picture.size() * 3).save(buildOutputPath("owner_list_x3.png")));
 }
 
-namespace {
-
-// The columns of row `row` holding anything but the background, as a left and right edge.
-std::pair<int, int> inkSpan(const QImage &image, const QRect &row, QRgb background)
-{
-    int left = image.width();
-    int right = -1;
-    for (int y = row.top(); y <= row.bottom(); ++y) {
-        for (int x = row.left(); x <= row.right(); ++x) {
-            if (image.pixel(x, y) != background) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
-}
-
-} // namespace
-
 TEST(OwnerListPaintingTest, AlignmentAppliesOnlyToWrappedText)
 {
     struct Row
@@ -418,4 +436,25 @@ TEST(OwnerListPaintingTest, OffsetsBeyondTheRowAreRefused)
     EXPECT_EQ(list.rowGeometry().textRect(0), QRect(5, 3, 120 - 3 - 5, h - 6));
     list.setBoxOffset(h / 2 + 1);
     EXPECT_EQ(list.BoxOffset(), 1);
+}
+
+// Qt leaves a child made inside an already visible widget hidden until it is shown itself; a
+// list placed on a form that is on screen must still show its rows.
+TEST(OwnerListPaintingTest, AListAddedToAShownFormShowsItsRows)
+{
+    QWidget form;
+    form.setFont(testFont());
+    form.resize(200, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *list = new OwnerList(&form);
+    list->setGeometry(10, 10, 120, 4 * QFontMetrics(testFont()).height());
+    colorize(*list);
+    list->AddItem(QString("shown"));
+    list->setListIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->hWnd()->isVisible());
+    const QImage picture = form.grab().toImage();
+    EXPECT_EQ(picture.pixel(10 + 115, 10 + list->rowHeight() / 2), rgbOf(Blue));
+    EXPECT_EQ(picture.pixel(10 + 115, 10 + list->rowHeight() * 3 / 2), rgbOf(White));
 }

@@ -78,6 +78,9 @@ TEST(OwnerListSelectionTest, NumberedErrorsLeaveTheListAsItWas)
              [&] { empty.list->RemoveItem(0); },
              [&] { empty.list->ItemText(0); },
              [&] { empty.list->FindFirst("x"); },
+             [&] { empty.list->setItemSelected(-1, true); },
+             [&] { empty.list->ItemText(-1); },
+             [&] { empty.list->RemoveItem(-1); },
          }) {
         EXPECT_EQ(errorOf(action), 381) << "on an empty list";
     }

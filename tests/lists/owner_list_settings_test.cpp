@@ -165,6 +165,19 @@ TEST(OwnerListSettingsTest, MissingKeysGiveTheDefaults)
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+TEST(OwnerListSettingsTest, EnabledIsTheListsOwnOnADisabledForm)
+{
+    ListHost host = makeList(0);
+    host.list->InitProperties();
+    host.form->setEnabled(false);
+    EXPECT_TRUE(host.list->Enabled());
+    EXPECT_FALSE(saved(*host.list).contains("Enabled"));
+    host.list->setEnabled(false);
+    host.form->setEnabled(true);
+    EXPECT_FALSE(host.list->Enabled());
+    EXPECT_FALSE(saved(*host.list).ReadProperty("Enabled", true).toBool());
+}
+
 TEST(OwnerListSettingsTest, StoredItemHeightIsRaisedToTheFontHeight)
 {
     const int fontHeight = QFontMetrics(testFont()).height();
@@ -190,6 +203,31 @@ TEST(OwnerListSettingsTest, StoredItemHeightIsRaisedToTheFontHeight)
         ListHost host = makeList(0);
         host.list->ReadProperties(bag);
         EXPECT_EQ(host.list->ItemHeight(), row.itemHeight);
+    }
+}
+
+TEST(OwnerListSettingsTest, ColoursReadInEveryFormAFormFileKeeps)
+{
+    struct Row
+    {
+        const char *name;
+        QVariant stored;
+        OleColor backNormal;
+    };
+    const Row rows[] = {
+        {"number", 12636370, 12636370u},
+        {"system colour as a signed number", -2147483633, 0x8000000Fu},
+        {"hexadecimal text", QString("&H00C0D0E0&"), 0x00C0D0E0u},
+        {"system colour as text", QString("&H8000000F&"), 0x8000000Fu},
+        {"unreadable text gives the default", QString("pale"), 0x80000005u},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        PropertyBag bag;
+        bag.WriteProperty("BackNormal", row.stored);
+        ListHost host = makeList(0);
+        host.list->ReadProperties(bag);
+        EXPECT_EQ(host.list->BackNormal(), row.backNormal);
     }
 }
 
