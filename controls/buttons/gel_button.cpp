@@ -270,10 +270,14 @@ void GelButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat() || !m_enabled) {
+    if (!m_enabled) {
         return;
     }
-    m_enterPressed = true;
+    // A held key repeats its press (and the pressed look and MouseDown with it), but only a
+    // first press arms the click: a key held down since before the focus came here never clicks.
+    if (!event->isAutoRepeat()) {
+        m_enterPressed = true;
+    }
     pressTransition(1, 0, 0.0f, 0.0f);
 }
 
@@ -284,17 +288,20 @@ void GelButton::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    // Only the release of an Enter pressed here clicks; the releases of auto-repeat never do.
-    if (event->isAutoRepeat() || !m_enterPressed) {
+    // Windows sends one release for a held key: the releases of auto-repeat are dropped.
+    if (event->isAutoRepeat()) {
         return;
     }
+    // Only the release of an Enter pressed here clicks; one pressed elsewhere (the focus moved
+    // on the press) still gives the release look and MouseUp.
+    const bool clicks = m_enterPressed;
     m_enterPressed = false;
     if (!m_enabled) {
         return;
     }
     const QPointer<GelButton> self(this);
     releaseTransition(1, 0, 0.0f, 0.0f);
-    if (self) {
+    if (self && clicks) {
         emit Click();
     }
 }

@@ -46,15 +46,31 @@ TEST(ButtonColors, SystemColoursBlendWhatThePaletteSays)
 
 TEST(ButtonColors, SchemesSetTheirFourColours)
 {
-    ASSERT_TRUE(colorScheme(3));
-    EXPECT_EQ(colorScheme(3)->up, 0x800000u);
-    EXPECT_EQ(colorScheme(3)->hover, 0xA00000u);
-    EXPECT_EQ(colorScheme(3)->down, 0xF00000u);
-    EXPECT_EQ(colorScheme(3)->bright, 0xFF0000u);
-    EXPECT_EQ(colorScheme(1)->up, 0xD06720u);
-    EXPECT_EQ(colorScheme(6)->bright, 0xFFFFu);
-    EXPECT_FALSE(colorScheme(0));
-    EXPECT_FALSE(colorScheme(7));
+    struct Row
+    {
+        int scheme;
+        OleColor up;
+        OleColor hover;
+        OleColor down;
+        OleColor bright;
+    };
+    const Row rows[] = {
+        {1, 0xD06720, 0xE99950, 0xA06710, 0xFFEDB0}, {2, 0xD09060, 0xE06000, 0xA98050, 0xFFFAFA},
+        {3, 0x800000, 0xA00000, 0xF00000, 0xFF0000}, {4, 0x80, 0xA0, 0xF0, 0xFF},
+        {5, 0x8000, 0xA000, 0xC000, 0xFF00},         {6, 0x8080, 0xA0A0, 0xC0C0, 0xFFFF},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.scheme);
+        const auto colors = colorScheme(row.scheme);
+        ASSERT_TRUE(colors);
+        EXPECT_EQ(colors->up, row.up);
+        EXPECT_EQ(colors->hover, row.hover);
+        EXPECT_EQ(colors->down, row.down);
+        EXPECT_EQ(colors->bright, row.bright);
+    }
+    for (const int none : {0, 7, -1}) {
+        EXPECT_FALSE(colorScheme(none)) << none;
+    }
 }
 
 TEST(RoundShape, RadiusByStyle)

@@ -164,10 +164,12 @@ TEST_F(GelButtonTest, EnterClicksOnReleaseAfterAPressHere)
     events.clear();
     key(QEvent::KeyPress, Qt::Key_Return);
     EXPECT_EQ(row1(), PressedRow1);
-    key(QEvent::KeyPress, Qt::Key_Return, true); // held: auto-repeat adds nothing
+    // Held: the press repeats (as on Windows), the release of the repeat is dropped.
     key(QEvent::KeyRelease, Qt::Key_Return, true);
+    key(QEvent::KeyPress, Qt::Key_Return, true);
     key(QEvent::KeyRelease, Qt::Key_Return);
-    EXPECT_EQ(events, QStringList({"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"}));
+    EXPECT_EQ(events, QStringList({"MouseDown(1,0,0,0)", "MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)",
+                                   "Click"}));
     EXPECT_EQ(row1(), FocusRow1);
 
     events.clear();
@@ -180,7 +182,15 @@ TEST_F(GelButtonTest, EnterReleasedWithoutAPressHereDoesNotClick)
 {
     button->setFocus();
     events.clear();
+    // Enter pressed elsewhere: its release here is the release transition without the click.
     key(QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(events, QStringList({"MouseUp(1,0,0,0)"}));
+    events.clear();
+    // Enter held down since before the focus came: its repeats press, its release is no click.
+    key(QEvent::KeyPress, Qt::Key_Return, true);
+    key(QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(events, QStringList({"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)"}));
+    events.clear();
     key(QEvent::KeyPress, Qt::Key_Space);
     key(QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_TRUE(events.isEmpty());
@@ -314,9 +324,12 @@ TEST_F(GelButtonTest, CheckedNotifiesAfterItsRedraw)
 
 TEST_F(GelButtonTest, ColorSchemeSetsFourColoursAndSingleColoursDropIt)
 {
+    button->setStyle(2);
     QSignalSpy changed(button, &GelButton::PropertyChanged);
     button->setColorScheme(3);
     EXPECT_EQ(button->ColorScheme(), 3);
+    // Drawn in the scheme's face colour (row 1 is the border: the face at BorderBrightness 0).
+    EXPECT_EQ(row1(), 0x800000u);
     EXPECT_EQ(button->ColorButtonUp(), 0x800000u);
     EXPECT_EQ(button->ColorButtonHover(), 0xA00000u);
     EXPECT_EQ(button->ColorButtonDown(), 0xF00000u);
