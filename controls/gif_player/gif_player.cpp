@@ -2,10 +2,10 @@
 
 #include "controls/gif_player/gif_download.h"
 #include "controls/gif_player/gif_encoder.h"
-#include "controls/gif_player/mouse_input.h"
 #include "controls/gif_player/stretch.h"
 #include "platform/colors.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/form_control.h"
 #include "platform/forms/property_bag.h"
 #include "platform/picture/picture_loader.h"
 #include "platform/twips.h"
@@ -391,7 +391,7 @@ void GifPlayer::applyCursor()
             setCursor(QCursor(QPixmap::fromImage(m_mouseIcon.image)));
         }
     } else {
-        setCursor(cursorShapeOf(m_mousePointer));
+        setCursor(mousePointerShape(m_mousePointer));
     }
 }
 
@@ -646,7 +646,8 @@ void GifPlayer::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_leftDown = true;
     }
-    emit MouseDown(mouseButtonsOf(event->button()), shiftStateOf(event->modifiers()),
+    emit MouseDown(static_cast<short>(buttonCode(event->button())),
+                   static_cast<short>(shiftCode(event->modifiers())),
                    toContainer(event->position().x()), toContainer(event->position().y()));
 }
 
@@ -658,7 +659,8 @@ void GifPlayer::mouseReleaseEvent(QMouseEvent *event)
         m_leftDown = false;
     }
     const QPointer<GifPlayer> self(this);
-    emit MouseUp(mouseButtonsOf(event->button()), shiftStateOf(event->modifiers()),
+    emit MouseUp(static_cast<short>(buttonCode(event->button())),
+                 static_cast<short>(shiftCode(event->modifiers())),
                  toContainer(event->position().x()), toContainer(event->position().y()));
     if (self && click) {
         emit Click();
@@ -667,7 +669,8 @@ void GifPlayer::mouseReleaseEvent(QMouseEvent *event)
 
 void GifPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    emit MouseMove(mouseButtonsOf(event->buttons()), shiftStateOf(event->modifiers()),
+    emit MouseMove(static_cast<short>(buttonCode(event->buttons())),
+                   static_cast<short>(shiftCode(event->modifiers())),
                    toContainer(event->position().x()), toContainer(event->position().y()));
 }
 
