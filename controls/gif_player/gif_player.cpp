@@ -667,6 +667,14 @@ void GifPlayer::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+void GifPlayer::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The window system sends a double click in place of the second press. It is no MouseDown
+    // (a pupil's double click is one response, not two), and its release is no second Click.
+    event->accept();
+    m_leftDown = false;
+}
+
 void GifPlayer::mouseMoveEvent(QMouseEvent *event)
 {
     emit MouseMove(static_cast<short>(buttonCode(event->buttons())),

@@ -90,6 +90,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
     // The two timer callbacks: the next frame, and the build of frames 2 to n after frame 1
     // has been shown.

@@ -440,6 +440,19 @@ TEST(GifPlayer, MouseEventsInTwips)
     EXPECT_EQ(down.at(1).at(0).toInt(), 2);
     EXPECT_EQ(down.at(1).at(1).toInt(), 2);
     EXPECT_EQ(clicked.count(), 1) << "only the left button clicks";
+
+    // The window system's order for a double click: press, release, double click (in place of
+    // the second press), release.
+    down.clear();
+    clicked.clear();
+    QSignalSpy up(player.get(), &GifPlayer::MouseUp);
+    QTest::mousePress(player.get(), Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(player.get(), Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseDClick(player.get(), Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(player.get(), Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(down.count(), 1) << "the double click is no second press";
+    EXPECT_EQ(up.count(), 2);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST(GifPlayer, StretchFitsTheControlToTheGif)
