@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QPainter>
 
@@ -98,15 +97,3 @@ void PaintStretchedMirroredFrame(benchmark::State &state)
 BENCHMARK(PaintStretchedMirroredFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
