@@ -1,6 +1,6 @@
 // One stop-watch reading against the bare counter it is built on. The goal is at most 50 ns a
 // reading; the README quotes the ratio of the two, measured in the same run.
-#include "core/common/stopwatch.h"
+#include "common/stopwatch.h"
 
 #include <benchmark/benchmark.h>
 

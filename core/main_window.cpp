@@ -1,7 +1,7 @@
 #include "core/main_window.h"
 
-#include "core/common/drawing.h"
-#include "core/common/program_state.h"
+#include "common/drawing.h"
+#include "common/program_state.h"
 
 #include <QFile>
 #include <QIcon>

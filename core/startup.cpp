@@ -1,9 +1,9 @@
 #include "core/startup.h"
 
-#include "core/common/file_helpers.h"
-#include "core/common/program_state.h"
-#include "core/common/screen.h"
-#include "core/common/sounds.h"
+#include "common/file_helpers.h"
+#include "common/program_state.h"
+#include "common/screen.h"
+#include "common/sounds.h"
 #include "core/main_window.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fonts.h"

@@ -1,6 +1,6 @@
 #include "controls/buttons/button_colors.h"
 
-#include "core/common/drawing.h"
+#include "common/drawing.h"
 
 int ClampValue(int value, int low, int high)
 {

@@ -1,6 +1,6 @@
 #include "controls/lists/list_painter.h"
 
-#include "core/common/drawing.h"
+#include "common/drawing.h"
 #include "platform/twips.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "controls/lists/owner_list.h"
 
 #include "controls/lists/list_surface.h"
-#include "core/common/drawing.h"
+#include "common/drawing.h"
 #include "platform/control_error.h"
 #include "platform/forms/ambient.h"
 #include "platform/twips.h"

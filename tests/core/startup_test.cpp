@@ -1,5 +1,5 @@
-#include "core/common/program_state.h"
-#include "core/common/sounds.h"
+#include "common/program_state.h"
+#include "common/sounds.h"
 #include "core/main_window.h"
 #include "core/startup.h"
 #include "core/summaries.h"

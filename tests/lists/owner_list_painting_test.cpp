@@ -3,7 +3,7 @@
 
 #include "controls/lists/list_controls.h"
 #include "controls/lists/list_painter.h"
-#include "core/common/drawing.h"
+#include "common/drawing.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/form_loader.h"
 

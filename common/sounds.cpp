@@ -1,8 +1,8 @@
-#include "core/common/sounds.h"
+#include "common/sounds.h"
 
-#include "core/common/file_helpers.h"
-#include "core/common/program_state.h"
-#include "core/common/settings_file.h"
+#include "common/file_helpers.h"
+#include "common/program_state.h"
+#include "common/settings_file.h"
 #include "platform/sound/sound_engine.h"
 #include "platform/sound/wave_parser.h"
 

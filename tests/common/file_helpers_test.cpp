@@ -1,4 +1,4 @@
-#include "core/common/file_helpers.h"
+#include "common/file_helpers.h"
 #include "platform/control_error.h"
 #include "platform/dialogs/scripted_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "core/common/program_state.h"
+#include "common/program_state.h"
 
 QString App_Path;
 QString Ini_File;

@@ -1,4 +1,4 @@
-#include "core/common/stopwatch.h"
+#include "common/stopwatch.h"
 
 #include "platform/clock.h"
 

@@ -1,6 +1,6 @@
-#include "core/common/sounds.h"
+#include "common/sounds.h"
 
-#include "core/common/program_state.h"
+#include "common/program_state.h"
 
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/wave_parser.h"

@@ -1,5 +1,5 @@
-#include "core/common/program_state.h"
-#include "core/common/settings_file.h"
+#include "common/program_state.h"
+#include "common/settings_file.h"
 #include "platform/dialogs/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/common/drawing.h"
+#include "common/drawing.h"
 
 #include "platform/control_error.h"
 #include "platform/twips.h"

@@ -1,6 +1,6 @@
-#include "core/common/settings_file.h"
+#include "common/settings_file.h"
 
-#include "core/common/program_state.h"
+#include "common/program_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ini/profile.h"
 

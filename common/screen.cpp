@@ -1,4 +1,4 @@
-#include "core/common/screen.h"
+#include "common/screen.h"
 
 #include "platform/twips.h"
 
