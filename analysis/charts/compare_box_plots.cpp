@@ -1,0 +1,10 @@
+#include "analysis/chart_canvas.h"
+#include "analysis/charts/charts.h"
+
+CompareButtons Draw_Compare_BoxPlots(ChartCanvas &canvas, const ChartInputs &,
+                                     std::span<std::int32_t>, std::span<std::int32_t>,
+                                     Data_Summary &, Data_Summary &)
+{
+    ChartDrawing drawing(canvas, 2);
+    return {};
+}
