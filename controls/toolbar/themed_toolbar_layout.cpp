@@ -8,7 +8,7 @@
 #include "platform/forms/ambient.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
-#include "platform/gdi/regions.h"
+#include "platform/gdi/region.h"
 #include "platform/twips.h"
 
 #include <algorithm>

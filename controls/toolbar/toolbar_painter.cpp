@@ -2,7 +2,7 @@
 
 #include "controls/toolbar/toolbar_icons.h"
 #include "controls/toolbar/toolbar_primitives.h"
-#include "platform/gdi/regions.h"
+#include "platform/gdi/region.h"
 #include "platform/twips.h"
 
 namespace {
@@ -225,7 +225,7 @@ QRegion toolbarRegion(int w, int h)
                           {w - 1, 1}, {w - 2, h - 1}, {w - 1, h - 1}, {w - 1, h - 2}};
     for (const QPoint &pt : cut) {
         region = combineRegion(region, rectRegion(pt.x(), pt.y(), pt.x() + 1, pt.y() + 1),
-                               RegionMode::Diff);
+                               RegionCombine::Diff);
     }
     return region;
 }
