@@ -65,9 +65,9 @@ struct RankPageGeometry
 struct RankPageLayout
 {
     int listWidth = 0;
-    int formulaLeft = 0;        // pdsqr
-    int noCorrelationLeft = 0;  // lbc(1), centred
-    int positiveLeft = 0;       // lbc(2), right-aligned
+    int formulaLeft = 0;       // pdsqr
+    int noCorrelationLeft = 0; // lbc(1), centred
+    int positiveLeft = 0;      // lbc(2), right-aligned
 
     bool operator==(const RankPageLayout &) const = default;
 };

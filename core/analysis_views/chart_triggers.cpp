@@ -25,12 +25,12 @@ RankPageLayout rankPageLayout(const RankPageGeometry &geometry)
 ChartTriggers::ChartTriggers(AnalysisWindow &window, AnalysisData &data)
     : m_window(window)
     , m_data(data)
-{
-}
+{}
 
 void ChartTriggers::cmdBP_Click()
 {
-    m_window.setCaption(Toggle::BP, toggledCaption(m_window.caption(Toggle::BP), ChartToggles::BoxPlot));
+    m_window.setCaption(Toggle::BP,
+                        toggledCaption(m_window.caption(Toggle::BP), ChartToggles::BoxPlot));
     if (Averages_Summary.Count != 0) {
         m_data.drawBoxPlot();
     }
@@ -38,7 +38,8 @@ void ChartTriggers::cmdBP_Click()
 
 void ChartTriggers::cmdSL_Click()
 {
-    m_window.setCaption(Toggle::SL, toggledCaption(m_window.caption(Toggle::SL), ChartToggles::Leaves));
+    m_window.setCaption(Toggle::SL,
+                        toggledCaption(m_window.caption(Toggle::SL), ChartToggles::Leaves));
     m_data.drawStemLeaf();
 }
 
@@ -51,7 +52,8 @@ void ChartTriggers::cmdTally_Click()
 
 void ChartTriggers::cmdR_Click()
 {
-    m_window.setCaption(Toggle::R, toggledCaption(m_window.caption(Toggle::R), ChartToggles::Results));
+    m_window.setCaption(Toggle::R,
+                        toggledCaption(m_window.caption(Toggle::R), ChartToggles::Results));
     m_data.Get_Grouped_Data();
     m_data.drawEstimatedMean();
 }
@@ -128,8 +130,7 @@ void ChartTriggers::ptally_Resize()
     const QSize box = m_window.boxSize(ChartBox::ptally);
     const QSize button = m_window.toggleSize(Toggle::Tally);
     m_window.placeToggle(Toggle::Tally, togglePlace(ToggleCorner::TallyCorner, box.width(),
-                                                    box.height(), button.width(),
-                                                    button.height()));
+                                                    box.height(), button.width(), button.height()));
 }
 
 void ChartTriggers::pEmean_Resize()
@@ -150,8 +151,8 @@ void ChartTriggers::pCF_Resize()
     }
     const QSize box = m_window.boxSize(ChartBox::pCF);
     const QSize button = m_window.toggleSize(Toggle::CF);
-    m_window.placeToggle(Toggle::CF, togglePlace(ToggleCorner::CFCorner, box.width(),
-                                                 box.height(), button.width(), button.height()));
+    m_window.placeToggle(Toggle::CF, togglePlace(ToggleCorner::CFCorner, box.width(), box.height(),
+                                                 button.width(), button.height()));
 }
 
 void ChartTriggers::ppCF_Resize()
@@ -171,9 +172,9 @@ void ChartTriggers::pFR_Resize(int index)
             m_data.Get_Compare_Data();
         }
         const QSize button = m_window.toggleSize(Toggle::SG);
-        m_window.placeToggle(Toggle::SG, togglePlace(ToggleCorner::TopRight90, first.width(),
-                                                     first.height(), button.width(),
-                                                     button.height()));
+        m_window.placeToggle(Toggle::SG,
+                             togglePlace(ToggleCorner::TopRight90, first.width(), first.height(),
+                                         button.width(), button.height()));
         break;
     }
     case 1:
@@ -188,9 +189,9 @@ void ChartTriggers::pFR_Resize(int index)
             m_data.drawCompareBoxPlots();
         }
         const QSize button = m_window.toggleSize(Toggle::BPc);
-        m_window.placeToggle(Toggle::BPc, togglePlace(ToggleCorner::TopRight90, first.width(),
-                                                      first.height(), button.width(),
-                                                      button.height()));
+        m_window.placeToggle(Toggle::BPc,
+                             togglePlace(ToggleCorner::TopRight90, first.width(), first.height(),
+                                         button.width(), button.height()));
         break;
     }
     default:
