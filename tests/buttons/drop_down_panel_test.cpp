@@ -1,7 +1,7 @@
 #include "common/program_state.h"
 #include "controls/buttons/drop_down_panel.h"
 #include "platform/control_error.h"
-#include "platform/cursor_source.h"
+#include "platform/cursor.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/property_bag.h"
 
@@ -63,14 +63,13 @@ protected:
 
     void tickWithCursorAt(QPoint global)
     {
-        cursor = global;
+        cursor.move(global);
         panel->pollPointer();
     }
 
     QWidget host;
     TestPanel *panel = nullptr;
-    QPoint cursor{-100, -100};
-    CursorSource::Override source{{[this] { return cursor; }, {}}};
+    ScopedCursorPosition cursor{QPoint(-100, -100)};
 };
 
 TEST_F(DropDownPanelTest, ShownAtRunTimeCollapsedWithoutAfterCollapse)

@@ -2,6 +2,7 @@
 #include "controls/buttons/page_tabs.h"
 #include "platform/control_error.h"
 #include "platform/forms/property_bag.h"
+#include "platform/gdi/window_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +260,7 @@ TEST_F(PageTabsTest, HandlerThatResizesOrSetsTheSameTabDoesNotLoop)
 TEST_F(PageTabsTest, WindowShapeIsTheTabRowAndBody)
 {
     tabs->setActiveTab(2);
-    EXPECT_EQ(tabs->mask(), tabs->windowRegion());
+    EXPECT_EQ(windowShape(*tabs), tabs->windowRegion());
     EXPECT_EQ(tabs->windowRegion(),
               tabStripRegion(tabs->tabRow(), 2, tabs->width(), tabs->height()));
 }
