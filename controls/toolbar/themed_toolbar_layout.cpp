@@ -8,7 +8,7 @@
 #include "platform/forms/ambient.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/window_shape.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -278,7 +278,12 @@ void ThemedToolbar::drawChevronNormal()
 
 void ThemedToolbar::SetControlRegion()
 {
-    setWindowRegion(this, toolbarRegion(width(), height()));
+    const QRegion region = toolbarRegion(width(), height());
+    if (region.isEmpty()) {
+        clearWindowShape(*this);
+    } else {
+        setWindowShape(*this, region);
+    }
 }
 
 void ThemedToolbar::PrepareButtonIcon(int index)

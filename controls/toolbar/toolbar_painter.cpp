@@ -2,7 +2,6 @@
 
 #include "controls/toolbar/toolbar_icons.h"
 #include "controls/toolbar/toolbar_primitives.h"
-#include "platform/gdi/region.h"
 #include "platform/twips.h"
 
 namespace {
@@ -220,12 +219,14 @@ void paintChevron(QImage &chevron, const ToolbarPalette &p, OleColor top, OleCol
 
 QRegion toolbarRegion(int w, int h)
 {
-    QRegion region = rectRegion(0, 0, w, h);
+    if (w <= 0 || h <= 0) {
+        return {};
+    }
+    QRegion region(0, 0, w, h);
     const QPoint cut[] = {{0, 0},     {0, h - 1},     {w - 2, 0},     {w - 1, 0},
                           {w - 1, 1}, {w - 2, h - 1}, {w - 1, h - 1}, {w - 1, h - 2}};
     for (const QPoint &pt : cut) {
-        region = combineRegion(region, rectRegion(pt.x(), pt.y(), pt.x() + 1, pt.y() + 1),
-                               RegionCombine::Diff);
+        region -= QRegion(pt.x(), pt.y(), 1, 1);
     }
     return region;
 }
