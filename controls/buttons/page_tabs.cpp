@@ -5,7 +5,7 @@
 #include "platform/control_error.h"
 #include "platform/forms/property_bag.h"
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/window_shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -254,7 +254,11 @@ QRect PageTabs::highlightGeometry() const
 void PageTabs::DrawBody()
 {
     m_region = tabStripRegion(measure(), m_activeTab, width(), height());
-    setWindowRegion(this, m_region);
+    if (m_region.isEmpty()) {
+        clearWindowShape(*this);
+    } else {
+        setWindowShape(*this, m_region);
+    }
     m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     paintTabBody(m_image, resolvedColors());
 }
