@@ -9,24 +9,34 @@
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
 
+#include <QPointer>
+
 namespace {
 
-// Connects `signal` of the single control `name`, when the form has it.
+// Connects `signal` of the single control `name`, when the form has it, for as long as
+// `context` lives.
 template<class Control, class Handler>
 void onSignal(const FormControls &controls, const char *name, void (Control::*signal)(),
-              Handler handler)
+              QObject *context, Handler handler)
 {
     if (Control *control = controls.control<Control>(QLatin1String(name))) {
-        QObject::connect(control, signal, control, handler);
+        QObject::connect(control, signal, context, handler);
     }
 }
 
+// The same for every element of the control array `name`. An array keeps its handlers as long
+// as it lives, so each one checks that `context` is still there.
 template<class Control, class... Args, class Handler>
 void onArray(const FormControls &controls, const char *name, void (Control::*signal)(Args...),
-             Handler handler)
+             QObject *context, Handler handler)
 {
     if (ControlArray *array = controls.array(QLatin1String(name))) {
-        array->onEvent(signal, handler);
+        array->onEvent(signal,
+                       [alive = QPointer<QObject>(context), handler](int index, Args... args) {
+                           if (alive) {
+                               handler(index, args...);
+                           }
+                       });
     }
 }
 
@@ -44,15 +54,20 @@ void AnalysisViews::connect(const FormControls &controls)
     ChartTriggers *triggers = &m_triggers;
     FormAnalysisWindow *window = &m_window;
 
-    onArray(controls, "Check5", &Check::Click, [data](int index) { data->Check5_Click(index); });
-    onSignal(controls, "Check1", &Check::Click, [data] { data->Check1_Click(); });
-    onSignal(controls, "Check2", &Check::Click, [data] { data->Check2_Click(); });
-    onSignal(controls, "Check3", &Check::Click, [triggers] { triggers->Check3_Click(); });
-    onSignal(controls, "cl3", &OwnerList::Click, [data] { data->cl3_Click(); });
-    onArray(controls, "cmd1", &GelButton::Click, [data](int index) { data->cmd1_Click(index); });
-    onArray(controls, "cmd2", &GelButton::Click, [data](int index) { data->cmd2_Click(index); });
-    onSignal(controls, "cmdshowall", &GelButton::Click, [data] { data->cmdshowall_Click(); });
-    onSignal(controls, "cmdSA", &GelButton::Click, [data] { data->cmdSA_Click(); });
+    onArray(controls, "Check5", &Check::Click, &m_context,
+            [data](int index) { data->Check5_Click(index); });
+    onSignal(controls, "Check1", &Check::Click, &m_context, [data] { data->Check1_Click(); });
+    onSignal(controls, "Check2", &Check::Click, &m_context, [data] { data->Check2_Click(); });
+    onSignal(controls, "Check3", &Check::Click, &m_context,
+             [triggers] { triggers->Check3_Click(); });
+    onSignal(controls, "cl3", &OwnerList::Click, &m_context, [data] { data->cl3_Click(); });
+    onArray(controls, "cmd1", &GelButton::Click, &m_context,
+            [data](int index) { data->cmd1_Click(index); });
+    onArray(controls, "cmd2", &GelButton::Click, &m_context,
+            [data](int index) { data->cmd2_Click(index); });
+    onSignal(controls, "cmdshowall", &GelButton::Click, &m_context,
+             [data] { data->cmdshowall_Click(); });
+    onSignal(controls, "cmdSA", &GelButton::Click, &m_context, [data] { data->cmdSA_Click(); });
 
     const std::pair<const char *, void (ChartTriggers::*)()> buttons[] = {
         {"cmdBP", &ChartTriggers::cmdBP_Click},       {"cmdSL", &ChartTriggers::cmdSL_Click},
@@ -61,7 +76,7 @@ void AnalysisViews::connect(const FormControls &controls)
         {"cmdSG", &ChartTriggers::cmdSG_Click},       {"cmdBPc", &ChartTriggers::cmdBPc_Click},
         {"cmdSR", &ChartTriggers::cmdSR_Click}};
     for (const auto &[name, handler] : buttons) {
-        onSignal(controls, name, &GelButton::Click,
+        onSignal(controls, name, &GelButton::Click, &m_context,
                  [triggers, handler] { (triggers->*handler)(); });
     }
     const std::pair<const char *, void (ChartTriggers::*)()> boxes[] = {
@@ -69,10 +84,10 @@ void AnalysisViews::connect(const FormControls &controls)
         {"ptally", &ChartTriggers::ptally_Resize}, {"pEmean", &ChartTriggers::pEmean_Resize},
         {"pCF", &ChartTriggers::pCF_Resize},       {"ppCF", &ChartTriggers::ppCF_Resize}};
     for (const auto &[name, handler] : boxes) {
-        onSignal(controls, name, &PictureBox::Resize,
+        onSignal(controls, name, &PictureBox::Resize, &m_context,
                  [triggers, handler] { (triggers->*handler)(); });
     }
-    onArray(controls, "pFR", &PictureBox::Resize,
+    onArray(controls, "pFR", &PictureBox::Resize, &m_context,
             [triggers](int index) { triggers->pFR_Resize(index); });
 
     const std::pair<const char *, void (ChartTriggers::*)(int)> strips[] = {
@@ -81,16 +96,16 @@ void AnalysisViews::connect(const FormControls &controls)
         {"PageTabs1", &ChartTriggers::PageTabs1_AfterTabChange}};
     for (const auto &[name, handler] : strips) {
         if (PageTabs *tabs = controls.control<PageTabs>(QLatin1String(name))) {
-            QObject::connect(tabs, &PageTabs::AfterTabChange, tabs,
+            QObject::connect(tabs, &PageTabs::AfterTabChange, &m_context,
                              [triggers, handler](short index) { (triggers->*handler)(index); });
         }
     }
 
-    onArray(controls, "cmdarr", &GelButton::Click,
+    onArray(controls, "cmdarr", &GelButton::Click, &m_context,
             [window](int index) { cmdarr_Click(*window, index); });
-    onArray(controls, "cmdinfo", &Image::Click,
+    onArray(controls, "cmdinfo", &Image::Click, &m_context,
             [window](int index) { cmdinfo_Click(*window, index); });
-    onArray(controls, "pFR", &PictureBox::MouseDown,
+    onArray(controls, "pFR", &PictureBox::MouseDown, &m_context,
             [window](int index, int, int, float x, float y) {
                 if (const PictureBox *box = window->box(index == 0   ? ChartBox::pFR0
                                                         : index == 1 ? ChartBox::pFR1

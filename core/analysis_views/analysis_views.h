@@ -4,6 +4,8 @@
 #include "core/analysis_views/chart_triggers.h"
 #include "core/analysis_views/form_analysis_window.h"
 
+#include <QObject>
+
 class FormControls;
 
 // The analysis views on the main window's form: the data and chart triggers over its controls,
@@ -26,4 +28,7 @@ private:
     FormAnalysisWindow m_window;
     AnalysisData m_data{m_window};
     ChartTriggers m_triggers{m_window, m_data};
+    // Ends every connection when the views go, even while the controls stay; last, so it goes
+    // first.
+    QObject m_context;
 };

@@ -7,6 +7,7 @@
 #include "controls/buttons/gel_button.h"
 #include "controls/lists/list_view_ctl.h"
 #include "controls/lists/owner_list.h"
+#include "core/analysis_views/explanation_handlers.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -469,5 +470,7 @@ void FormAnalysisWindow::showBalloon(const BalloonRequest &request)
 {
     if (m_hooks.showBalloon) {
         m_hooks.showBalloon(request);
+    } else {
+        showBalloonBox(request);
     }
 }

@@ -28,6 +28,7 @@ public:
         // List1 and List2 to their first entries, with their handlers.
         std::function<void()> selectFirstSettings;
         std::function<void()> enableSettings;
+        // Empty: the balloon message box (showBalloonBox).
         std::function<void(const BalloonRequest &)> showBalloon;
     };
 

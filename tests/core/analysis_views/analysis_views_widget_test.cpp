@@ -11,6 +11,7 @@
 #include "controls/lists/owner_list.h"
 #include "core/analysis_views/spearman.h"
 #include "core/summaries.h"
+#include "dialogs/message_box.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -186,10 +187,27 @@ TEST_F(AnalysisViewsWidgetTest, CompareBoxPlotsAndTheirDetails)
     auto *visual = element<GelButton>("cmdarr", 0);
     ASSERT_TRUE(visual->Visible());
     savePicture("analysis_compare_boxplots.png");
+    // Through the balloon message box itself, as the window shows it.
+    FormAnalysisWindow::Hooks hooks;
+    AnalysisViews views(*m_form, hooks);
+    ScriptedMessageBoxes boxes;
+    ScopedMessageBoxes install(boxes);
+    m_views.reset();
     click(visual);
-    ASSERT_EQ(m_balloons.size(), 1u);
-    EXPECT_EQ(m_balloons[0].caption, QStringLiteral("Details:"));
-    EXPECT_TRUE(m_balloons[0].prompt.startsWith(QStringLiteral("Lowest value = 27\n")));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    const MsgBoxRequest &box = boxes.requests()[0];
+    EXPECT_EQ(box.mCaption, QStringLiteral("Details:"));
+    EXPECT_TRUE(box.mPrompt.startsWith(QStringLiteral("Lowest value = 27\nLower Quartile = 29\n")));
+    EXPECT_EQ(box.mFlags, 64);
+    EXPECT_FALSE(box.NoPointer);
+    EXPECT_TRUE(box.CheckboxTxt.isEmpty() && box.Btn1.isEmpty() && box.Btn2.isEmpty() &&
+                box.Btn3.isEmpty());
+    EXPECT_EQ(box.mColor, rgbColor(227, 207, 207));
+    EXPECT_EQ(box.X, 0);
+    EXPECT_EQ(box.Y, 0);
+    EXPECT_EQ(box.Intensity, 0);
+    EXPECT_EQ(box.iWidth, 0);
+    EXPECT_EQ(box.iFontSize, 16);
 }
 
 TEST_F(AnalysisViewsWidgetTest, ScatterMeanPointAnswersAClick)
