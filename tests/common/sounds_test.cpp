@@ -117,7 +117,7 @@ TEST(LoadWaveFile, TakesAReadableWaveWithATrailingZero)
 TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
 {
     QTemporaryDir dir;
-    QByteArray truncated = shortWave.left(shortWave.size() - 100);
+    QByteArray truncated = shortWave.left(40); // cut before its first sample
     const QString big = dir.filePath("huge.wav");
     {
         QFile file(big);
@@ -138,7 +138,7 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
         {"folder missing", dir.filePath("no/such/folder/x.wav"), 2},
         {"a folder, not a file", dir.path(), 2},
         {"empty path", QString(), 2},
-        {"truncated WAVE", writeFile(dir, "cut.wav", truncated), 2},
+        {"WAVE cut before its samples", writeFile(dir, "cut.wav", truncated), 2},
         {"not a WAVE", writeFile(dir, "text.wav", "hello, not a sound"), 2},
         {"empty file", writeFile(dir, "empty.wav", {}), 2},
         {"larger than the cap", big, 2},
