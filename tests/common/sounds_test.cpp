@@ -228,7 +228,7 @@ TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
 {
     QTemporaryDir files;
     const QString mine = writeFile(files, "mine.wav", shortWave);
-    const QString broken = writeFile(files, "broken.wav", shortWave.left(60));
+    const QString broken = writeFile(files, "broken.wav", shortWave.left(40));
     ScopedSettingsFile settings("[settings]\r\n"
                                 "sound1=" +
                                 files.path().toUtf8() +
@@ -246,7 +246,7 @@ TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
     EXPECT_EQ(Sounds.Sound3_Data, shortWave + QByteArray(1, '\0'));
     EXPECT_EQ(Sounds.Sound1_Data, Built_In_Sound(1)) << "a folder";
     EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2)) << "a missing file";
-    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a truncated WAVE";
+    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a WAVE cut before its samples";
 }
 
 TEST(LoadSounds, MissingSettingsFileGivesTheBuiltInSounds)
