@@ -77,7 +77,7 @@ void splitLines(const QString &path)
 
 void parse(const QString &path)
 {
-    const ProfileDocument document = ProfileDocument::parse(readFile(path));
+    const ProfileDocument document = ProfileDocument::fromBytes(readFile(path));
     benchmark::DoNotOptimize(document.value(u"s", u"k"));
 }
 

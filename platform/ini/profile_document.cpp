@@ -138,7 +138,7 @@ QByteArray entryLine(QByteArrayView name, const QString &value)
 
 } // namespace
 
-ProfileDocument ProfileDocument::parse(QByteArray bytes)
+ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
     document.m_text = std::move(bytes);

@@ -30,7 +30,9 @@ public:
     // Reads CRLF and LF line ends alike. A lone CR does not end a line (nor does it for the
     // Windows profile functions): it stays part of the line's text. Files over 4 GB are not
     // supported (offsets are 32-bit); callers cap the size long before.
-    static ProfileDocument parse(QByteArray bytes);
+    static ProfileDocument parse(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
+    // The same for bytes the caller hands over: they are shared, not copied.
+    static ProfileDocument fromBytes(QByteArray bytes);
 
     // The value of `key` in `section`, trimmed and unquoted; nothing when either is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    ProfileDocument document = ProfileDocument::parse(bytes.toByteArray());
+    ProfileDocument document = ProfileDocument::parse(bytes);
     (void)document.value(u"Settings", u"LastSavedFolder");
     (void)document.value(u"DATA", u"Data1");
 
