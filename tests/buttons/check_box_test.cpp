@@ -1,4 +1,5 @@
 #include "controls/buttons/check_box.h"
+#include "platform/cursor.h"
 #include "platform/cursor_source.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/property_bag.h"
@@ -68,10 +69,9 @@ protected:
     TestCheck *check = nullptr;
     std::vector<std::string> events;
     bool blockWithRightButton = false;
-    QPoint cursor{-100, -100};
+    ScopedCursorPosition cursor{QPoint(-100, -100)};
     QWidget *under = nullptr;
-    CursorSource::Override source{
-        {[this] { return cursor; }, [this](const QPoint &) { return under; }}};
+    CursorSource::Override source{[this](const QPoint &) { return under; }};
 };
 
 TEST_F(CheckBoxTest, PressTogglesByButtonAndReleaseClicks)
@@ -189,7 +189,7 @@ TEST_F(CheckBoxTest, DisabledBoxRaisesNothingAndKeepsItsDisabledLook)
     EXPECT_TRUE(events.empty());
 
     // A tick with the pointer over the box leaves the disabled picture.
-    cursor = check->mapToGlobal(boxPoint());
+    cursor.move(check->mapToGlobal(boxPoint()));
     under = check;
     check->pollPointer();
     EXPECT_EQ(check->shownPicture(), checkPicture(Look::Disabled, 1));
@@ -222,7 +222,7 @@ TEST_F(CheckBoxTest, PollShowsThePointerOverLookOverEitherPart)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        cursor = check->mapToGlobal(row.at);
+        cursor.move(check->mapToGlobal(row.at));
         under = row.overCheck ? static_cast<QWidget *>(check) : &host;
         check->pollPointer();
         EXPECT_EQ(check->shownPicture(), checkPicture(row.look, 2));
@@ -231,7 +231,7 @@ TEST_F(CheckBoxTest, PollShowsThePointerOverLookOverEitherPart)
 
 TEST_F(CheckBoxTest, ReadingValueShowsTheIdlePictureUntilTheNextTick)
 {
-    cursor = check->mapToGlobal(boxPoint());
+    cursor.move(check->mapToGlobal(boxPoint()));
     under = check;
     check->pollPointer();
     ASSERT_EQ(check->shownPicture(), checkPicture(Look::MouseOver, 0));

@@ -2,6 +2,7 @@
 #include "controls/buttons/page_tabs.h"
 #include "platform/control_error.h"
 #include "platform/forms/property_bag.h"
+#include "platform/gdi/window_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,7 @@ TEST_F(PageTabsTest, BadArgumentsRaiseTheirErrorAndChangeNothing)
         {"NumberOfTabs 11", [&] { tabs->setNumberOfTabs(11); }, 380},
         {"ActiveTab -1", [&] { tabs->setActiveTab(-1); }, 380},
         {"ActiveTab = NumberOfTabs", [&] { tabs->setActiveTab(4); }, 380},
+        {"FirstTabLeft beyond 16 bits", [&] { tabs->setFirstTabLeft(40000); }, 6},
         {"Caption(-1)", [&] { (void)tabs->Caption(-1); }, 381},
         {"Caption(10)", [&] { (void)tabs->Caption(10); }, 381},
         {"Caption beyond the fields", [&] { (void)tabs->Caption(4); }, 381},
@@ -259,7 +261,7 @@ TEST_F(PageTabsTest, HandlerThatResizesOrSetsTheSameTabDoesNotLoop)
 TEST_F(PageTabsTest, WindowShapeIsTheTabRowAndBody)
 {
     tabs->setActiveTab(2);
-    EXPECT_EQ(tabs->mask(), tabs->windowRegion());
+    EXPECT_EQ(windowShape(*tabs), tabs->windowRegion());
     EXPECT_EQ(tabs->windowRegion(),
               tabStripRegion(tabs->tabRow(), 2, tabs->width(), tabs->height()));
 }

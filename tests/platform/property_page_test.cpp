@@ -1,4 +1,5 @@
 #include "platform/control_error.h"
+#include "platform/cursor.h"
 #include "platform/cursor_source.h"
 #include "platform/forms/text_to_number.h"
 #include "platform/propertypage/property_page.h"
@@ -118,8 +119,8 @@ TEST(CursorSource, OverrideReplacesTheSourceForItsScope)
 {
     QWidget widget;
     {
-        CursorSource::Override source(
-            {[] { return QPoint(5, 6); }, [&widget](const QPoint &) { return &widget; }});
+        ScopedCursorPosition position(QPoint(5, 6));
+        CursorSource::Override source([&widget](const QPoint &) { return &widget; });
         EXPECT_EQ(CursorSource::position(), QPoint(5, 6));
         EXPECT_EQ(CursorSource::widgetAt(QPoint(0, 0)), &widget);
     }
