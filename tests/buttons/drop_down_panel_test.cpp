@@ -11,7 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -264,20 +266,36 @@ TEST_F(DropDownPanelTest, TitleTakesTheSpaceOfItsAlignment)
     }
 }
 
-TEST_F(DropDownPanelTest, BadTitleAlignRaises380AndChangesNothing)
+TEST_F(DropDownPanelTest, BadArgumentsRaiseTheirErrorAndChangeNothing)
 {
     load(1);
     panel->setTitleAlign(1);
+    panel->setTitleBorder(1);
+    PropertyBag before;
+    panel->WriteProperties(before);
     QSignalSpy changes(panel, &DDFrm::PropertyChanged);
-    for (const int bad : {3, -1}) {
-        SCOPED_TRACE(bad);
+    struct Row
+    {
+        const char *name;
+        std::function<void()> call;
+        int error;
+    };
+    const std::vector<Row> rows = {
+        {"TitleAlign 3", [&] { panel->setTitleAlign(3); }, 380},
+        {"TitleAlign -1", [&] { panel->setTitleAlign(-1); }, 380},
+        {"TitleBorder beyond 16 bits", [&] { panel->setTitleBorder(70000); }, 6},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
         try {
-            panel->setTitleAlign(bad);
+            row.call();
             ADD_FAILURE() << "no error";
         } catch (const ControlError &error) {
-            EXPECT_EQ(error.number(), 380);
+            EXPECT_EQ(error.number(), row.error);
         }
-        EXPECT_EQ(panel->TitleAlign(), 1);
+        PropertyBag after;
+        panel->WriteProperties(after);
+        EXPECT_EQ(after, before);
         EXPECT_EQ(panel->labelCaption(), QStringLiteral("6 "));
     }
     EXPECT_TRUE(changes.isEmpty());

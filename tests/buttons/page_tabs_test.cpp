@@ -193,6 +193,7 @@ TEST_F(PageTabsTest, BadArgumentsRaiseTheirErrorAndChangeNothing)
         {"NumberOfTabs 11", [&] { tabs->setNumberOfTabs(11); }, 380},
         {"ActiveTab -1", [&] { tabs->setActiveTab(-1); }, 380},
         {"ActiveTab = NumberOfTabs", [&] { tabs->setActiveTab(4); }, 380},
+        {"FirstTabLeft beyond 16 bits", [&] { tabs->setFirstTabLeft(40000); }, 6},
         {"Caption(-1)", [&] { (void)tabs->Caption(-1); }, 381},
         {"Caption(10)", [&] { (void)tabs->Caption(10); }, 381},
         {"Caption beyond the fields", [&] { (void)tabs->Caption(4); }, 381},
