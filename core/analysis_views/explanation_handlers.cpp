@@ -4,6 +4,14 @@
 #include "core/analysis_views/analysis_window.h"
 #include "core/analysis_views/explanation_boxes.h"
 #include "core/summaries.h"
+#include "dialogs/message_box.h"
+
+void showBalloonBox(const BalloonRequest &request)
+{
+    msg_Box(request.prompt, BalloonFlags, request.caption, false, QString(), QString(), QString(),
+            QString(), BalloonColor, 0, 0, std::int16_t(request.intensity), request.width,
+            request.fontSize);
+}
 
 void cmdarr_Click(AnalysisWindow &window, int index)
 {

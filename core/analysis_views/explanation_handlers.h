@@ -3,6 +3,11 @@
 #include <QPoint>
 
 class AnalysisWindow;
+struct BalloonRequest;
+
+// Shows `request` in the balloon message box with the settings the three boxes share: the
+// information icon with one "OK" button, the pointer aimed at the mouse, BalloonColor.
+void showBalloonBox(const BalloonRequest &request);
 
 // The balloon boxes of the analysis views.
 
