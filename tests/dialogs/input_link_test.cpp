@@ -17,9 +17,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -322,7 +324,13 @@ TEST_F(LinkDialogTest, CancelReturnsNothingWhateverWasTyped)
 TEST_F(LinkDialogTest, BrowsingFillsThePathAndTheSelectedName)
 {
     App_Path = QStringLiteral("/opt/tavvik/");
-    scripted.answerFile(QStringLiteral("/home/pupil/results/report.txt"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    scripted.answerFile(path);
     auto form = open();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -333,7 +341,7 @@ TEST_F(LinkDialogTest, BrowsingFillsThePathAndTheSelectedName)
     EXPECT_EQ(request.title, QStringLiteral(" Select the file to create a link for :"));
     EXPECT_EQ(request.startFolder, QStringLiteral("/opt/tavvik/"));
     EXPECT_TRUE(request.fileMustExist);
-    EXPECT_EQ(form->Text1(0)->text(), QStringLiteral("/home/pupil/results/report.txt"));
+    EXPECT_EQ(form->Text1(0)->text(), path);
     EXPECT_EQ(form->Text1(1)->text(), QStringLiteral("report.txt"));
     EXPECT_EQ(form->Text1(1)->selectedText(), QStringLiteral("report.txt"));
     EXPECT_TRUE(form->Text1(1)->hasFocus());
