@@ -346,8 +346,7 @@ TEST_F(LinkDialogTest, BrowsingFillsThePathAndTheSelectedName)
     EXPECT_EQ(form->Text1(1)->selectedText(), QStringLiteral("report.txt"));
     EXPECT_TRUE(form->Text1(1)->hasFocus());
     click(form->nCmd(0));
-    EXPECT_EQ(form->result().joinedText(), QStringLiteral("/home/pupil/results/report.txt") +
-                                               NotSign + QStringLiteral("report.txt"));
+    EXPECT_EQ(form->result().joinedText(), path + NotSign + QStringLiteral("report.txt"));
 
     // A cancelled dialog changes nothing.
     auto again = open();
