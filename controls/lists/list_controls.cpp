@@ -1,5 +1,6 @@
 #include "controls/lists/list_controls.h"
 
+#include "controls/lists/list_view_ctl.h"
 #include "controls/lists/owner_list.h"
 #include "platform/forms/form_loader.h"
 
@@ -7,4 +8,6 @@ void addListControls(FormControlRegistry &registry)
 {
     registry.add(QStringLiteral("OwnerList"),
                  [](QWidget *parent) -> FormControl * { return new OwnerList(parent); });
+    registry.add(QStringLiteral("ListViewCtl"),
+                 [](QWidget *parent) -> FormControl * { return new ListViewCtl(parent); });
 }

@@ -2,5 +2,5 @@
 
 class FormControlRegistry;
 
-// Lets form files name the list controls: "OwnerList".
+// Lets form files name the list controls: "OwnerList" and "ListViewCtl".
 void addListControls(FormControlRegistry &registry);

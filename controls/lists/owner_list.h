@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/lists/image_list.h"
+#include "platform/image_list.h"
 #include "controls/lists/list_geometry.h"
 #include "controls/lists/list_item_value.h"
 #include "controls/lists/list_painter.h"

@@ -158,22 +158,25 @@ int readProfileInt(const QString &section, const QString &key, int defaultValue,
     if (!value) {
         return defaultValue;
     }
+    return profileIntValue(*value);
+}
+
+int profileIntValue(QStringView value)
+{
     qsizetype i = 0;
-    while (i < value->size() &&
-           (value->at(i) == QLatin1Char(' ') || value->at(i) == QLatin1Char('\t'))) {
+    while (i < value.size() &&
+           (value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t'))) {
         ++i;
     }
     bool negative = false;
-    if (i < value->size() &&
-        (value->at(i) == QLatin1Char('-') || value->at(i) == QLatin1Char('+'))) {
-        negative = value->at(i) == QLatin1Char('-');
+    if (i < value.size() && (value.at(i) == QLatin1Char('-') || value.at(i) == QLatin1Char('+'))) {
+        negative = value.at(i) == QLatin1Char('-');
         ++i;
     }
     quint32 number = 0; // unsigned, so overflow wraps instead of being undefined
-    for (;
-         i < value->size() && value->at(i) >= QLatin1Char('0') && value->at(i) <= QLatin1Char('9');
+    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9');
          ++i) {
-        number = number * 10u + quint32(value->at(i).unicode() - '0');
+        number = number * 10u + quint32(value.at(i).unicode() - '0');
     }
     if (negative) {
         number = 0u - number;

@@ -18,6 +18,9 @@ QString readProfileString(const QString &section, const QString &key, const QStr
 int readProfileInt(const QString &section, const QString &key, int defaultValue,
                    const QString &path);
 
+// A value read as readProfileInt reads it, for callers that hold the parsed document.
+int profileIntValue(QStringView value);
+
 // Writes one entry, creating the file and the section when missing. Returns false when nothing
 // was written: the text cannot be stored (see ProfileDocument::setValue), the file exists but
 // cannot be read (it is then left alone rather than replaced by a file holding one entry), or

@@ -1,0 +1,47 @@
+#include "analysis/charts/cf_curve_scale.h"
+
+#include "platform/twips.h"
+
+#include <algorithm>
+
+namespace {
+
+// Labels of the frequency scale are 16 pixels high: closer than that they run into each other.
+constexpr double LabelSpacing = 16;
+
+} // namespace
+
+int CfCurveScale::y(double frequency, int H) const
+{
+    return roundEven(H - 30 - frequency * vStep);
+}
+
+CfCurveScale cfCurveScale(const GroupedClasses &classes, int W, int H)
+{
+    CfCurveScale scale;
+    scale.n = classes.total;
+    const int plotHeight = std::max(0, H - 60);
+    const std::int64_t whole = plotHeight / (scale.n + 1);
+    scale.vStep = whole >= 1 ? static_cast<double>(whole)
+                             : static_cast<double>(plotHeight) / static_cast<double>(scale.n + 1);
+    if (!classes.isEmpty()) {
+        scale.tMax = (classes.hi + 1) * 10;
+        scale.hScale = std::max(0, W - 60) / scale.tMax;
+    }
+    // Labels every 5 while they have room; otherwise every 10, 20, 50, 100 ... (only sets of
+    // some hundreds of values in a normal box need it).
+    if (5 * scale.vStep < LabelSpacing) {
+        const int steps[] = {1, 2, 5};
+        for (std::int64_t decade = 10;
+             scale.labelStep * scale.vStep < LabelSpacing && scale.labelStep <= scale.n;
+             decade *= 10) {
+            for (const int step : steps) {
+                scale.labelStep = step * decade;
+                if (scale.labelStep * scale.vStep >= LabelSpacing) {
+                    break;
+                }
+            }
+        }
+    }
+    return scale;
+}

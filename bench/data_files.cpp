@@ -1,0 +1,148 @@
+// Data files and the analysis views' numbers on the largest results lists (32,767 results).
+// References measured in the same run: writing the same bytes with a plain QSaveFile, reading
+// the file and splitting it into lines, and one std::sort of the data set.
+#include "core/analysis_views/averages.h"
+#include "core/analysis_views/spearman.h"
+#include "core/data_files/rtd_file.h"
+#include "platform/number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int Results = 32767;
+
+QStringList resultTexts(unsigned seed, int count = Results)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> seconds(0.45, 0.15);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << formatDouble(std::round(std::clamp(seconds(random), 0.1, 1.7) * 1e5) / 1e5);
+    }
+    return texts;
+}
+
+RtdSaveData compareData()
+{
+    RtdSaveData data;
+    data.viks = QStringLiteral("3");
+    data.attempts = QStringLiteral("4");
+    data.sample = 1;
+    data.visual = resultTexts(1);
+    data.audio = resultTexts(2);
+    return data;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.commit();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void SaveReference(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.rtd"));
+    const QByteArray bytes = *rtdFileText(compareData());
+    for (auto _ : state) {
+        writeBytes(path, bytes);
+    }
+}
+
+void SaveDataFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.rtd"));
+    const RtdSaveData data = compareData();
+    for (auto _ : state) {
+        writeBytes(path, *rtdFileText(data));
+    }
+}
+
+void OpenReference(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.rtd"));
+    writeBytes(path, *rtdFileText(compareData()));
+    for (auto _ : state) {
+        const QByteArray bytes = readBytes(path);
+        const QList<QByteArray> lines = bytes.split('\n');
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void OpenDataFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.rtd"));
+    writeBytes(path, *rtdFileText(compareData()));
+    for (auto _ : state) {
+        const RtdContents contents = readRtdFile(readBytes(path));
+        benchmark::DoNotOptimize(contents.visual.size());
+    }
+}
+
+void SortReference(benchmark::State &state)
+{
+    const AveragesResult result = computeAverages(resultTexts(1), 0, false);
+    std::vector<std::int32_t> shuffled = result.set;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    for (auto _ : state) {
+        std::vector<std::int32_t> set = shuffled;
+        std::sort(set.begin(), set.end());
+        benchmark::DoNotOptimize(set.data());
+    }
+}
+
+// The numbers a refresh of the Averages view computes: the set, its listing, every statistic
+// and the reveal texts.
+void AveragesNumbers(benchmark::State &state)
+{
+    const QStringList texts = resultTexts(1);
+    for (auto _ : state) {
+        const AveragesResult result = computeAverages(texts, int(state.range(0)), false);
+        benchmark::DoNotOptimize(result.listing.size());
+    }
+}
+
+void SpearmanRanks(benchmark::State &state)
+{
+    const int pairs = int(state.range(0));
+    const AveragesResult visual = computeAverages(resultTexts(1, pairs), 0, false);
+    const AveragesResult audio = computeAverages(resultTexts(2, pairs), 0, false);
+    for (auto _ : state) {
+        const SpearmanTable table = spearmanTable(visual.set, audio.set);
+        QStringList cells;
+        for (const RankRow &row : table.rows) {
+            cells += rankRowTexts(row);
+        }
+        benchmark::DoNotOptimize(cells.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(SaveReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(AveragesNumbers)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpearmanRanks)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);

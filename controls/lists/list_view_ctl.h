@@ -1,0 +1,231 @@
+#pragma once
+
+#include "platform/colors.h"
+#include "platform/forms/form_control.h"
+#include "platform/image_list.h"
+#include "platform/listview/list_view_window.h"
+
+#include <QFrame>
+#include <QPointer>
+
+#include <memory>
+
+class ListViewEvents;
+class StdFont;
+
+// The list-view control: hosts the system's list view (report, icon, small-icon and list
+// modes) and gives its host the list view's columns, items, states, styles and events.
+//
+// The control keeps no copy of the list: every member reads or changes the list-view window,
+// which exists from Initialize on. Before Initialize members answer False, 0 or an empty text
+// and most property sets are dropped; BorderStyle, RaiseSubItemPrePaint, HeaderFixedWidth and
+// ScaleMode act at once. Indexes out of range give the same failure answers and change
+// nothing. ViewMode outside 0..3 raises ControlError(380).
+//
+// A form control ("ListViewCtl", see addListControls); it persists nothing. Events are raised
+// synchronously from the list view's own handling; a handler may call back into the control,
+// even clear it.
+class ListViewCtl : public FormWidget<QFrame>
+{
+    Q_OBJECT
+
+public:
+    enum ScaleModeConstants {
+        vbTwips = 1,
+        vbPixels = 3,
+    };
+
+    explicit ListViewCtl(QWidget *parent = nullptr);
+    ~ListViewCtl() override;
+
+    // Window, image lists, background.
+    bool Initialize();
+    bool InitializeImageListSmall(int ImageWidth = 16, int ImageHeight = 16);
+    bool InitializeImageListLarge(int ImageWidth = 32, int ImageHeight = 32);
+    bool InitializeImageListHeader(int ImageWidth = 16, int ImageHeight = 16);
+    // The index of the first image added, -1 when the image list refused it, 0 without a list.
+    // MaskColor -1 adds without a mask; any other value (also 0, black) is the transparent colour.
+    int ImageListSmall_AddBitmap(const QImage &hBitmap, OleColor MaskColor = 0xFFFFFFFFu);
+    int ImageListSmall_AddIcon(const QImage &hIcon);
+    int ImageListLarge_AddBitmap(const QImage &hBitmap, OleColor MaskColor = 0xFFFFFFFFu);
+    int ImageListLarge_AddIcon(const QImage &hIcon);
+    int ImageListHeader_AddBitmap(const QImage &hBitmap, OleColor MaskColor = 0xFFFFFFFFu);
+    int ImageListHeader_AddIcon(const QImage &hIcon);
+    // Tiles a local picture (a path or a file: URL) behind the items; False for anything else.
+    bool BackgroundPictureSet(const QString &URL);
+    void Refresh();
+
+    // Properties of the window.
+    int ViewMode() const { return m_viewMode; }
+    void setViewMode(int mode);
+    OleColor BackColor() const;
+    void setBackColor(OleColor color);
+    OleColor ForeColor() const;
+    void setForeColor(OleColor color);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    // The control's own font object: a change of any of its properties re-fonts the list.
+    StdFont *Font() const { return m_font; }
+    // Copies `font` into the control's font object and re-fonts the list; `font` is not kept.
+    void setFont(const StdFont &font);
+    bool Enabled() const { return isEnabled(); }
+    void setEnabled(bool enabled);
+    int ScaleMode() const { return m_scaleMode; }
+    // Twips or pixels; other values are ignored.
+    void setScaleMode(int mode);
+    bool RaiseSubItemPrePaint() const { return m_raiseSubItemPrePaint; }
+    void setRaiseSubItemPrePaint(bool raise) { m_raiseSubItemPrePaint = raise; }
+    bool HeaderFixedWidth() const { return m_headerFixedWidth; }
+    void setHeaderFixedWidth(bool fixed);
+    bool HeaderFlat() const { return m_headerFlat; }
+    void setHeaderFlat(bool flat);
+
+    // Style switches.
+    bool LabelEdit() const { return m_labelEdit; }
+    void setLabelEdit(bool on);
+    bool HideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool on);
+    bool MultiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool on);
+    bool HeaderHide() const { return m_headerHide; }
+    void setHeaderHide(bool on);
+    bool GridLines() const { return m_gridLines; }
+    void setGridLines(bool on);
+    bool SubItemImages() const { return m_subItemImages; }
+    void setSubItemImages(bool on);
+    bool CheckBoxes() const { return m_checkBoxes; }
+    void setCheckBoxes(bool on);
+    bool TrackSelect() const { return m_trackSelect; }
+    void setTrackSelect(bool on);
+    bool HeaderDragDrop() const { return m_headerDragDrop; }
+    void setHeaderDragDrop(bool on);
+    bool FullRowSelect() const { return m_fullRowSelect; }
+    void setFullRowSelect(bool on);
+    bool OneClickActivate() const { return m_oneClickActivate; }
+    void setOneClickActivate(bool on);
+    bool ScrollBarFlat() const { return m_scrollBarFlat; }
+    void setScrollBarFlat(bool on);
+    bool UnderlineHot() const { return m_underlineHot; }
+    void setUnderlineHot(bool on);
+    bool LabelTips() const { return m_labelTips; }
+    void setLabelTips(bool on);
+
+    // Columns.
+    bool ColumnAdd(int Column, const QString &Text, int Width, int Align = 0, int Icon = -1);
+    bool ColumnRemove(int Column);
+    bool ColumnAutosize(int Column, int AutosizeType = -1);
+    int ColumnCount() const;
+    QString ColumnText(int Column) const;
+    void setColumnText(int Column, const QString &text);
+    int ColumnWidth(int Column) const;
+    void setColumnWidth(int Column, int width);
+    int ColumnAlign(int Column) const;
+    void setColumnAlign(int Column, int align);
+    int ColumnIcon(int Column) const;
+    void setColumnIcon(int Column, int icon);
+
+    // Items and sub-items.
+    bool ItemAdd(int Item, const QString &Text, int Indent, int Icon);
+    bool ItemRemove(int Item);
+    bool ItemEnsureVisible(int Item);
+    int ItemFindText(const QString &Text, int StartItem = -1, int Coincidence = 2) const;
+    int ItemFindState(int StartItem = -1, int State = 2) const;
+    int ItemHitTest(float X, float Y) const;
+    bool SubItemSet(int Item, int SubItem, const QString &Text, int Icon);
+    bool Clear();
+    // Sorting is not offered: False, and the order stays.
+    bool Sort(int Column = 0, int SortOrder = 1, int SortType = 0);
+    int Count() const;
+    int SelectedCount() const;
+    QString ItemText(int Item) const;
+    void setItemText(int Item, const QString &text);
+    int ItemIcon(int Item) const;
+    void setItemIcon(int Item, int icon);
+    int ItemIndent(int Item) const;
+    void setItemIndent(int Item, int indent);
+    bool ItemSelected(int Item) const;
+    // Item -1 selects or deselects every item and leaves the focus; selecting one focuses it.
+    void setItemSelected(int Item, bool selected);
+    bool ItemFocused(int Item) const;
+    void setItemFocused(int Item, bool focused);
+    bool ItemChecked(int Item) const;
+    void setItemChecked(int Item, bool checked);
+    bool ItemGhosted(int Item) const;
+    void setItemGhosted(int Item, bool ghosted);
+    QString SubItemText(int Item, int SubItem) const;
+    void setSubItemText(int Item, int SubItem, const QString &text);
+    int SubItemIcon(int Item, int SubItem) const;
+    void setSubItemIcon(int Item, int SubItem, int icon);
+
+    // For the events and tests: the hosted list view (null before Initialize), the first-item
+    // flag, and pixel <-> ScaleMode conversion.
+    ListViewWindow *listView() const { return m_listView; }
+    bool firstItemFlag() const { return m_firstItem; }
+    float scaledFromPixels(int pixels) const;
+    // Makes the control the active control of its form (in-place activation).
+    void ActivateInPlace();
+
+signals:
+    void Click();
+    void DblClick();
+    void ItemClick(int Item);
+    void ItemCheck(int Item);
+    void ColumnClick(int Column);
+    void ColumnRightClick(int Column);
+    void KeyDown(int KeyCode, int Shift);
+    void KeyPress(int KeyAscii);
+    void KeyUp(int KeyCode, int Shift);
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void MouseEnter();
+    void MouseLeave();
+    void BeforeLabelEdit(int &Cancel);
+    void AfterLabelEdit(int &Cancel, const QString &NewString);
+    void Resize();
+    void OnSubItemPrePaint(int Item, int SubItem, OleColor &TextBackColor, OleColor &TextForeColor,
+                           bool &Process);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int addToImageList(const std::shared_ptr<ImageList> &list, const QImage &image, OleColor mask,
+                       bool icon);
+    bool replaceImageList(std::shared_ptr<ImageList> &list, int kind, int width, int height);
+    void applyBorder();
+    void layoutListView();
+    void applyFont();
+    void setWindowStyle(int style, bool on);
+    bool hasHeader() const;
+
+    QPointer<ListViewWindow> m_listView;
+    std::unique_ptr<ListViewEvents> m_events;
+    StdFont *m_font = nullptr;
+    std::shared_ptr<ImageList> m_smallImages;
+    std::shared_ptr<ImageList> m_largeImages;
+    std::shared_ptr<ImageList> m_headerImages;
+    bool m_headerKnown = false;
+    bool m_firstItem = false;
+
+    int m_viewMode = 0;
+    int m_borderStyle = 0;
+    int m_scaleMode = vbPixels;
+    bool m_raiseSubItemPrePaint = false;
+    bool m_headerFixedWidth = false;
+    bool m_headerFlat = false;
+    bool m_labelEdit = false;
+    bool m_hideSelection = false;
+    bool m_multiSelect = false;
+    bool m_headerHide = false;
+    bool m_gridLines = false;
+    bool m_subItemImages = false;
+    bool m_checkBoxes = false;
+    bool m_trackSelect = false;
+    bool m_headerDragDrop = false;
+    bool m_fullRowSelect = false;
+    bool m_oneClickActivate = false;
+    bool m_scrollBarFlat = false;
+    bool m_underlineHot = false;
+    bool m_labelTips = false;
+};

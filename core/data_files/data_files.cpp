@@ -1,0 +1,185 @@
+#include "core/data_files/data_files.h"
+
+#include "common/file_helpers.h"
+#include "common/program_state.h"
+#include "common/settings_file.h"
+#include "core/data_files/data_file_host.h"
+#include "core/data_files/rtd_file.h"
+#include "platform/dialogs/dialogs.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString SettingsSection = QStringLiteral("Settings");
+// Description and pattern, each followed by a NUL, and one more NUL to end the list.
+const QString DataFileFilter = QStringLiteral("Reaction Time Data (*.rtd)") + QChar(0) +
+                               QStringLiteral("*.rtd") + QChar(0) + QChar(0);
+constexpr std::uint32_t DataDialogFlags = OFN_EXPLORER | OFN_PATHMUSTEXIST;
+
+QString startFolder(const QString &key)
+{
+    const QString folder = Get_Ini_String(SettingsSection, key, QString(), 255, Ini_File);
+    return folder.isEmpty() ? App_Path : folder;
+}
+
+MessageAnswer ask(const DataFileHost &host, const QString &title, const QString &text)
+{
+    return dialogs().message(
+        {title, text, MessageIcon::Question, MessageButtons::YesNo, host.dialogOwner()});
+}
+
+void warn(const DataFileHost &host, const QString &text)
+{
+    dialogs().message(
+        {Program_Title, text, MessageIcon::Warning, MessageButtons::Ok, host.dialogOwner()});
+}
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`; the reason
+// when that fails.
+std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+struct ReadResult
+{
+    QByteArray bytes;
+    QString error; // empty when read
+};
+
+ReadResult readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{}, file.errorString()};
+    }
+    if (file.size() > MaxDataFileSize) {
+        return {{}, QStringLiteral("The file is too large to be a reaction time data file.")};
+    }
+    ReadResult result{file.read(MaxDataFileSize + 1), {}};
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+    } else if (result.bytes.size() > MaxDataFileSize) {
+        result.error = QStringLiteral("The file is too large to be a reaction time data file.");
+    }
+    return result;
+}
+
+} // namespace
+
+QString withDataFileExtension(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".rtd"), Qt::CaseSensitive) ? path
+                                                                    : path + QStringLiteral(".rtd");
+}
+
+void Save_Data(DataFileHost &host)
+{
+    const QStringList visual = host.visualResults();
+    if (visual.isEmpty()) {
+        dialogs().message({QStringLiteral("No Data"),
+                           QStringLiteral("You have not collected any reaction times to save!"),
+                           MessageIcon::Information, MessageButtons::Ok, host.dialogOwner()});
+        return;
+    }
+    QString chosen;
+    QString title;
+    if (!Show_File_Dialog(chosen, title, DataDialogFlags, host.dialogOwner(),
+                          startFolder(QStringLiteral("LastSavedFolder")),
+                          QStringLiteral(" Save the Reation Time Data as:"), DataFileFilter,
+                          true)) {
+        return;
+    }
+    const QString path = withDataFileExtension(chosen);
+    if (File_Exists(path) &&
+        ask(host, QStringLiteral("File Exist"),
+            QStringLiteral("This file already exists!\nDo you want to overwrite it?")) !=
+            MessageAnswer::Yes) {
+        return;
+    }
+
+    RtdSaveData data;
+    data.viks = host.viksTitle();
+    data.attempts = host.attemptsTitle();
+    data.sample = host.compareValue();
+    data.visual = visual;
+    if (data.sample == 1) {
+        data.audio = host.audioResults();
+    }
+    const std::optional<QByteArray> text = rtdFileText(data);
+    const std::optional<QString> failure =
+        text ? writeWhole(path, *text)
+             : std::optional<QString>(QStringLiteral("A result or setting cannot be stored."));
+    if (failure) {
+        warn(host, QStringLiteral("The data could not be saved to ") + path +
+                       QStringLiteral(".\n") + *failure);
+        return;
+    }
+    Write_Ini_String(SettingsSection, QStringLiteral("LastSavedFolder"), Get_Folder(path),
+                     Ini_File);
+    host.setDataSaved(true);
+}
+
+bool Open_Data(DataFileHost &host)
+{
+    if (!host.visualResults().isEmpty() && !host.dataSaved() &&
+        ask(host, QStringLiteral("Open a file"),
+            QStringLiteral("You have Collected Data that has not yet been saved!\nOpening a file "
+                           "will remove this data\n\nDo you wish to continue?")) !=
+            MessageAnswer::Yes) {
+        return false;
+    }
+    QString path;
+    QString title;
+    if (!Show_File_Dialog(path, title, DataDialogFlags, host.dialogOwner(),
+                          startFolder(QStringLiteral("LastOpenedFolder")),
+                          QStringLiteral(" Select Reation Time Data to open:"), DataFileFilter,
+                          false)) {
+        return false;
+    }
+    if (!File_Exists(path)) {
+        return false;
+    }
+    const ReadResult read = readWhole(path);
+    if (!read.error.isEmpty()) {
+        warn(host, QStringLiteral("The data could not be read from ") + path +
+                       QStringLiteral(".\n") + read.error);
+        return false;
+    }
+    const RtdContents contents = readRtdFile(read.bytes);
+
+    host.abortRun();
+    host.clearResults();
+    host.setCompareValue(contents.compare ? 1 : 0);
+    if (contents.viks) {
+        host.selectViks(*contents.viks);
+    }
+    if (contents.attempts) {
+        host.selectAttempts(*contents.attempts);
+    }
+    host.arrangeLists();
+    host.showAudioChoice(contents.compare);
+    host.tickVisualChoice();
+    host.addResults(contents.visual, contents.audio);
+    Write_Ini_String(SettingsSection, QStringLiteral("LastOpenedFolder"), Get_Folder(path),
+                     Ini_File);
+    host.setDataSaved(true);
+    host.lockSettings();
+    host.setResultsCounter(int(contents.visual.size()));
+    return true;
+}

@@ -1,0 +1,812 @@
+#include "platform/listview/list_view_window.h"
+
+#include "platform/listview/list_view_delegate.h"
+#include "platform/listview/list_view_model.h"
+#include "platform/listview/list_view_views.h"
+#include "platform/winmsg/message_translation.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStackedLayout>
+
+#include <algorithm>
+
+namespace {
+
+quint32 styleBit(ListViewWindow::Style style)
+{
+    return 1u << static_cast<int>(style);
+}
+
+bool isMouseMessage(WinMessageId message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
+}
+
+} // namespace
+
+ListViewWindow::ListViewWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_model(new ListViewModel(this))
+    , m_selection(new QItemSelectionModel(m_model, this))
+    , m_delegate(new ListViewDelegate(this))
+    , m_report(new ReportView(this))
+    , m_icons(new IconView(this))
+    , m_stack(new QStackedLayout(this))
+{
+    m_styles = styleBit(Style::ShowSelectionAlways) | styleBit(Style::SingleSelection);
+    m_report->setModel(m_model);
+    m_report->setSelectionModel(m_selection);
+    m_report->setItemDelegate(m_delegate);
+    m_report->setColumnHidden(0, true); // no column yet
+    m_icons->setModel(m_model);
+    m_icons->setSelectionModel(m_selection);
+    m_icons->setItemDelegate(m_delegate);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_report);
+    m_stack->addWidget(m_icons);
+    setFocusPolicy(Qt::StrongFocus);
+    setViewMode(ListViewMode::List);
+    applySelectionMode();
+    applyHeaderStyle();
+
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this,
+            &ListViewWindow::onSelectionChanged);
+    connect(m_selection, &QItemSelectionModel::currentChanged, this,
+            &ListViewWindow::onCurrentChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ListViewWindow::onDataChanged);
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+                if (editor == m_editor) {
+                    m_editor = nullptr;
+                }
+                if (hint == QAbstractItemDelegate::RevertModelCache) {
+                    // Escape: the edit ends without a text and changes nothing.
+                    NmLvDispInfo record;
+                    record.item = m_selection->currentIndex().row();
+                    notifyParent(record.hdr, LVN_ENDLABELEDIT);
+                }
+            });
+    connect(m_report->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        NmHeader record;
+        record.item = section;
+        record.hdr.from = m_report->header();
+        notifyParent(record.hdr, HDN_ITEMCLICK);
+    });
+    m_report->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_report->header(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) {
+                NmHeader record;
+                record.item = m_report->header()->logicalIndexAt(at);
+                record.hdr.from = m_report->header();
+                notifyParent(record.hdr, NM_RCLICK);
+            });
+}
+
+ListViewWindow::~ListViewWindow() = default;
+
+void ListViewWindow::setViewMode(ListViewMode mode)
+{
+    m_viewMode = mode;
+    const bool hadFocus = activeView() && activeView()->hasFocus();
+    switch (mode) {
+    case ListViewMode::Report:
+        m_stack->setCurrentWidget(m_report);
+        break;
+    case ListViewMode::Icon:
+        m_icons->setViewMode(QListView::IconMode);
+        m_icons->setFlow(QListView::LeftToRight);
+        m_icons->setWrapping(true);
+        m_stack->setCurrentWidget(m_icons);
+        break;
+    case ListViewMode::SmallIcon:
+        m_icons->setViewMode(QListView::ListMode);
+        m_icons->setFlow(QListView::LeftToRight);
+        m_icons->setWrapping(true);
+        m_stack->setCurrentWidget(m_icons);
+        break;
+    case ListViewMode::List:
+        m_icons->setViewMode(QListView::ListMode);
+        m_icons->setFlow(QListView::TopToBottom);
+        m_icons->setWrapping(true);
+        m_stack->setCurrentWidget(m_icons);
+        break;
+    }
+    m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_icons->setMovement(QListView::Static);
+    setFocusProxy(activeView());
+    if (hadFocus) {
+        activeView()->setFocus();
+    }
+}
+
+bool ListViewWindow::hasStyle(Style style) const
+{
+    return (m_styles & styleBit(style)) != 0;
+}
+
+void ListViewWindow::setStyle(Style style, bool on)
+{
+    const quint32 updated = on ? (m_styles | styleBit(style)) : (m_styles & ~styleBit(style));
+    if (updated == m_styles) {
+        return;
+    }
+    m_styles = updated;
+    switch (style) {
+    case Style::SingleSelection:
+        applySelectionMode();
+        break;
+    case Style::NoColumnHeader:
+        m_report->header()->setVisible(!on);
+        break;
+    case Style::CheckBoxes:
+        m_model->setAllStateImages(on ? 1 : 0);
+        break;
+    case Style::EditLabels: {
+        m_model->setEditable(on);
+        const auto triggers =
+            on ? (QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed)
+               : QAbstractItemView::NoEditTriggers;
+        m_report->setEditTriggers(triggers);
+        m_icons->setEditTriggers(triggers);
+        break;
+    }
+    case Style::HeaderDragDrop:
+        m_report->header()->setSectionsMovable(on);
+        break;
+    case Style::TrackSelect:
+    case Style::UnderlineHot:
+    case Style::OneClickActivate:
+        m_report->setMouseTracking(true);
+        m_icons->setMouseTracking(true);
+        break;
+    default:
+        break;
+    }
+    m_report->viewport()->update();
+    m_icons->viewport()->update();
+}
+
+void ListViewWindow::setHeaderButtons(bool buttons)
+{
+    m_headerButtons = buttons;
+    applyHeaderStyle();
+}
+
+void ListViewWindow::setUserColumnResize(bool allowed)
+{
+    m_report->header()->setSectionResizeMode(allowed ? QHeaderView::Interactive
+                                                     : QHeaderView::Fixed);
+}
+
+void ListViewWindow::applySelectionMode()
+{
+    const auto mode = hasStyle(Style::SingleSelection) ? QAbstractItemView::SingleSelection
+                                                       : QAbstractItemView::ExtendedSelection;
+    m_report->setSelectionMode(mode);
+    m_icons->setSelectionMode(mode);
+}
+
+// A flat header neither looks like buttons nor takes clicks, as HDS_BUTTONS off.
+void ListViewWindow::applyHeaderStyle()
+{
+    QHeaderView *header = m_report->header();
+    header->setSectionsClickable(m_headerButtons);
+    header->setHighlightSections(false);
+}
+
+QColor ListViewWindow::backColor() const
+{
+    return m_report->viewport()->palette().color(QPalette::Base);
+}
+
+void ListViewWindow::setBackColor(const QColor &color)
+{
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Base, color);
+        view->setPalette(palette);
+        QPalette viewportPalette = view->viewport()->palette();
+        viewportPalette.setColor(QPalette::Base, color);
+        viewportPalette.setBrush(QPalette::Base, color);
+        view->viewport()->setPalette(viewportPalette);
+    }
+}
+
+QColor ListViewWindow::textColor() const
+{
+    return m_report->palette().color(QPalette::Text);
+}
+
+void ListViewWindow::setTextColor(const QColor &color)
+{
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Text, color);
+        view->setPalette(palette);
+    }
+}
+
+void ListViewWindow::setTextBackColor(const QColor &color)
+{
+    m_textBackColor = color;
+    activeView()->viewport()->update();
+}
+
+bool ListViewWindow::setBackgroundImage(const QImage &picture)
+{
+    if (picture.isNull()) {
+        return false;
+    }
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        QPalette palette = view->viewport()->palette();
+        palette.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(picture)));
+        view->viewport()->setPalette(palette);
+    }
+    return true;
+}
+
+void ListViewWindow::setListFont(const QFont &font)
+{
+    m_report->setFont(font);
+    m_icons->setFont(font);
+}
+
+void ListViewWindow::setImageList(ImageListKind kind, std::shared_ptr<const ImageList> images)
+{
+    switch (kind) {
+    case ImageListKind::Normal:
+        m_normalImages = std::move(images);
+        break;
+    case ImageListKind::Small:
+        m_smallImages = std::move(images);
+        break;
+    case ImageListKind::Header:
+        m_model->setHeaderImages(std::move(images));
+        break;
+    }
+    if (m_smallImages) {
+        m_icons->setIconSize(QSize(m_smallImages->width(), m_smallImages->height()));
+    }
+    m_report->viewport()->update();
+    m_icons->viewport()->update();
+}
+
+std::shared_ptr<const ImageList> ListViewWindow::imageList(ImageListKind kind) const
+{
+    switch (kind) {
+    case ImageListKind::Normal:
+        return m_normalImages;
+    case ImageListKind::Small:
+        return m_smallImages;
+    case ImageListKind::Header:
+        return m_model->headerImages();
+    }
+    return {};
+}
+
+int ListViewWindow::columnCount() const
+{
+    return m_model->column(0) ? m_model->columnCount() : 0;
+}
+
+int ListViewWindow::insertColumn(int column)
+{
+    const bool first = columnCount() == 0;
+    const int at = m_model->insertColumnAt(column);
+    if (first) {
+        m_report->setColumnHidden(0, false);
+    }
+    m_report->setColumnWidth(at, 0);
+    return at;
+}
+
+bool ListViewWindow::deleteColumn(int column)
+{
+    if (!m_model->removeColumnAt(column)) {
+        return false;
+    }
+    if (columnCount() == 0) {
+        m_report->setColumnHidden(0, true);
+    }
+    return true;
+}
+
+bool ListViewWindow::setColumn(int column, const QString &text, int width, int align, int image)
+{
+    if (!m_model->setColumn(column, ListViewColumn{text, align, image})) {
+        return false;
+    }
+    return setColumnWidth(column, width);
+}
+
+bool ListViewWindow::setColumnText(int column, const QString &text)
+{
+    const ListViewColumn *described = m_model->column(column);
+    if (!described) {
+        return false;
+    }
+    ListViewColumn changed = *described;
+    changed.text = text;
+    return m_model->setColumn(column, changed);
+}
+
+bool ListViewWindow::setColumnAlign(int column, int align)
+{
+    const ListViewColumn *described = m_model->column(column);
+    if (!described) {
+        return false;
+    }
+    ListViewColumn changed = *described;
+    changed.align = align & 3;
+    return m_model->setColumn(column, changed);
+}
+
+bool ListViewWindow::setColumnImage(int column, int image)
+{
+    const ListViewColumn *described = m_model->column(column);
+    if (!described) {
+        return false;
+    }
+    ListViewColumn changed = *described;
+    changed.image = image;
+    return m_model->setColumn(column, changed);
+}
+
+QString ListViewWindow::columnText(int column) const
+{
+    const ListViewColumn *described = m_model->column(column);
+    return described ? described->text : QString();
+}
+
+int ListViewWindow::columnAlign(int column) const
+{
+    const ListViewColumn *described = m_model->column(column);
+    return described ? described->align : 0;
+}
+
+int ListViewWindow::columnImage(int column) const
+{
+    const ListViewColumn *described = m_model->column(column);
+    return described ? described->image : -1;
+}
+
+int ListViewWindow::columnWidth(int column) const
+{
+    return m_model->column(column) ? m_report->columnWidth(column) : 0;
+}
+
+bool ListViewWindow::setColumnWidth(int column, int width)
+{
+    if (!m_model->column(column)) {
+        return false;
+    }
+    if (width == -1 || width == -2) {
+        int fitted = m_report->sizeHintForColumn(column);
+        if (width == -2) {
+            fitted = std::max(fitted, m_report->header()->sectionSizeHint(column));
+        }
+        width = std::max(fitted, 0);
+    }
+    m_report->setColumnWidth(column, std::max(width, 0));
+    return true;
+}
+
+QHeaderView *ListViewWindow::header() const
+{
+    return m_report->header();
+}
+
+int ListViewWindow::itemCount() const
+{
+    return m_model->rowCount();
+}
+
+int ListViewWindow::insertItem(int item, const QString &text, int indent, int image, qintptr lParam)
+{
+    ListViewRow row;
+    row.cells.push_back(ListViewCell{text, image});
+    row.indent = indent;
+    row.lParam = lParam;
+    row.ownState = hasStyle(Style::CheckBoxes) ? stateImageBits(1) : 0;
+    row.reportedState = row.ownState;
+    return m_model->insertRow(item, std::move(row));
+}
+
+bool ListViewWindow::deleteItem(int item)
+{
+    return m_model->removeRowAt(item);
+}
+
+bool ListViewWindow::deleteAllItems()
+{
+    m_model->removeAllRows();
+    return true;
+}
+
+bool ListViewWindow::setItemText(int item, int subItem, const QString &text)
+{
+    return m_model->setCellText(item, subItem, text);
+}
+
+QString ListViewWindow::itemText(int item, int subItem) const
+{
+    const ListViewRow *row = m_model->row(item);
+    if (!row || subItem < 0 || static_cast<size_t>(subItem) >= row->cells.size()) {
+        return {};
+    }
+    return row->cells[static_cast<size_t>(subItem)].text;
+}
+
+bool ListViewWindow::setItemImage(int item, int subItem, int image)
+{
+    return m_model->setCellImage(item, subItem, image);
+}
+
+int ListViewWindow::itemImage(int item, int subItem) const
+{
+    const ListViewRow *row = m_model->row(item);
+    if (!row || subItem < 0 || static_cast<size_t>(subItem) >= row->cells.size()) {
+        return row && subItem >= 0 && subItem < m_model->columnCount() ? -1 : 0;
+    }
+    return row->cells[static_cast<size_t>(subItem)].image;
+}
+
+bool ListViewWindow::setItemIndent(int item, int indent)
+{
+    return m_model->setIndent(item, indent);
+}
+
+int ListViewWindow::itemIndent(int item) const
+{
+    const ListViewRow *row = m_model->row(item);
+    return row ? row->indent : 0;
+}
+
+quint32 ListViewWindow::fullState(int item) const
+{
+    const ListViewRow *row = m_model->row(item);
+    if (!row) {
+        return 0;
+    }
+    quint32 state = row->ownState;
+    const QModelIndex index = m_model->index(item, 0);
+    if (m_selection->isRowSelected(item, {})) {
+        state |= LVIS_SELECTED;
+    }
+    if (m_selection->currentIndex().isValid() && m_selection->currentIndex().row() == index.row()) {
+        state |= LVIS_FOCUSED;
+    }
+    return state;
+}
+
+quint32 ListViewWindow::itemState(int item, quint32 mask) const
+{
+    return fullState(item) & mask;
+}
+
+bool ListViewWindow::setItemState(int item, quint32 state, quint32 mask)
+{
+    const QPointer<ListViewWindow> self(this);
+    if (item < 0) {
+        if (mask & LVIS_SELECTED) {
+            if (state & LVIS_SELECTED) {
+                m_selection->select(QItemSelection(m_model->index(0, 0),
+                                                   m_model->index(std::max(0, itemCount() - 1),
+                                                                  m_model->columnCount() - 1)),
+                                    QItemSelectionModel::Select);
+            } else {
+                m_selection->clearSelection();
+            }
+        }
+        const quint32 own = mask & (LVIS_CUT | 0xFFFFF000u);
+        for (int row = 0; self && own && row < itemCount(); ++row) {
+            m_model->setOwnState(row, state, own);
+        }
+        return true;
+    }
+    if (!m_model->row(item)) {
+        return false;
+    }
+    const QModelIndex index = m_model->index(item, 0);
+    if (mask & LVIS_SELECTED) {
+        const auto rows = QItemSelectionModel::Rows;
+        if (state & LVIS_SELECTED) {
+            const auto command = hasStyle(Style::SingleSelection)
+                                     ? QItemSelectionModel::ClearAndSelect
+                                     : QItemSelectionModel::Select;
+            m_selection->select(index, command | rows);
+        } else {
+            m_selection->select(index, QItemSelectionModel::Deselect | rows);
+        }
+    }
+    if (self && (mask & LVIS_FOCUSED)) {
+        if (state & LVIS_FOCUSED) {
+            m_selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        } else if (m_selection->currentIndex().row() == item) {
+            m_selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    if (self && (mask & (LVIS_CUT | 0xFFFFF000u))) {
+        m_model->setOwnState(item, state, mask & (LVIS_CUT | 0xFFFFF000u));
+    }
+    return true;
+}
+
+int ListViewWindow::selectedCount() const
+{
+    return static_cast<int>(m_selection->selectedRows().size());
+}
+
+int ListViewWindow::nextItem(int start, quint32 flags) const
+{
+    const quint32 wanted = flags & (LVNI_FOCUSED | LVNI_SELECTED | LVNI_CUT);
+    for (int item = std::max(start + 1, 0); item < itemCount(); ++item) {
+        if ((fullState(item) & wanted) == wanted) {
+            return item;
+        }
+    }
+    return -1;
+}
+
+int ListViewWindow::findItem(int start, quint32 flags, const QString &text) const
+{
+    if ((flags & ~(LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP)) != 0 || !(flags & LVFI_STRING)) {
+        return -1;
+    }
+    const int count = itemCount();
+    const bool partial = flags & LVFI_PARTIAL;
+    const auto matches = [&](int item) {
+        const QString label = itemText(item, 0);
+        return partial ? label.startsWith(text, Qt::CaseInsensitive)
+                       : label.compare(text, Qt::CaseInsensitive) == 0;
+    };
+    const int first = std::clamp(start + 1, 0, count);
+    for (int item = first; item < count; ++item) {
+        if (matches(item)) {
+            return item;
+        }
+    }
+    if (flags & LVFI_WRAP) {
+        for (int item = 0; item < first; ++item) {
+            if (matches(item)) {
+                return item;
+            }
+        }
+    }
+    return -1;
+}
+
+bool ListViewWindow::ensureVisible(int item)
+{
+    if (!m_model->row(item)) {
+        return false;
+    }
+    activeView()->scrollTo(m_model->index(item, 0), QAbstractItemView::EnsureVisible);
+    return true;
+}
+
+ListViewWindow::HitTestInfo ListViewWindow::hitTest(const QPoint &point) const
+{
+    HitTestInfo info;
+    QAbstractItemView *view = activeView();
+    const QPoint inViewport = view->viewport()->mapFrom(this, point);
+    if (!view->viewport()->rect().contains(inViewport)) {
+        return info;
+    }
+    const QModelIndex index = view->indexAt(inViewport);
+    if (!index.isValid()) {
+        return info;
+    }
+    if (m_viewMode != ListViewMode::Report) {
+        info.item = index.row();
+        info.flags = LVHT_ONITEM;
+        return info;
+    }
+    if (index.column() != 0) {
+        if (hasStyle(Style::FullRowSelect)) {
+            info.item = index.row();
+            info.subItem = index.column();
+            info.flags = LVHT_ONITEMLABEL;
+        }
+        return info;
+    }
+    // One geometry for drawing and hitting: the style's own boxes of the cell as drawn.
+    const QStyleOptionViewItem option = m_delegate->cellOption(view, index);
+    QStyle *style = view->style();
+    info.item = index.row();
+    info.flags = LVHT_ONITEMLABEL;
+    if (option.features & QStyleOptionViewItem::HasCheckIndicator) {
+        const QRect check =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        if (check.contains(inViewport)) {
+            info.flags = LVHT_ONITEMSTATEICON;
+            return info;
+        }
+    }
+    if (option.features & QStyleOptionViewItem::HasDecoration) {
+        const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, view);
+        if (icon.contains(inViewport)) {
+            info.flags = LVHT_ONITEMICON;
+        }
+    }
+    return info;
+}
+
+bool ListViewWindow::editLabel(int item)
+{
+    if (!m_model->row(item) || !hasStyle(Style::EditLabels)) {
+        return false;
+    }
+    activeView()->edit(m_model->index(item, 0));
+    return true;
+}
+
+QAbstractItemView *ListViewWindow::activeView() const
+{
+    return m_viewMode == ListViewMode::Report ? static_cast<QAbstractItemView *>(m_report)
+                                              : static_cast<QAbstractItemView *>(m_icons);
+}
+
+void ListViewWindow::repaintItems()
+{
+    m_report->header()->viewport()->update();
+    activeView()->viewport()->update();
+}
+
+QRect ListViewWindow::itemArea() const
+{
+    QWidget *viewport = activeView()->viewport();
+    return QRect(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
+}
+
+LResult ListViewWindow::notifyParent(NmHdr &header, int code)
+{
+    if (!header.from) {
+        header.from = this;
+    }
+    header.code = code;
+    return sendWinMessage(parentWidget(), WM_NOTIFY, 0, reinterpret_cast<LParam>(&header));
+}
+
+void ListViewWindow::setEditor(QLineEdit *editor)
+{
+    m_editor = editor;
+}
+
+bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<bool()> &own)
+{
+    std::vector<WinMessage> messages = winMessagesFor(event);
+    if (messages.empty()) {
+        return own();
+    }
+    for (WinMessage &message : messages) {
+        if (isMouseMessage(message.message)) {
+            const QPoint at =
+                source->mapTo(this, QPoint(loWord(message.lParam), hiWord(message.lParam)));
+            message.lParam = makeLParam(at.x(), at.y());
+        }
+    }
+    QEvent *const outerEvent = m_pendingEvent;
+    const std::function<bool()> *const outerOwn = m_pendingOwn;
+    const bool outerDone = m_ownDone;
+    const bool outerResult = m_ownResult;
+    m_pendingEvent = event;
+    m_pendingOwn = &own;
+    m_ownDone = false;
+    m_ownResult = false;
+
+    const QPointer<ListViewWindow> self(this);
+    for (const WinMessage &message : messages) {
+        sendWinMessage(this, message.message, message.wParam, message.lParam);
+        if (!self) {
+            return true;
+        }
+    }
+    bool result = m_ownResult;
+    if (!m_ownDone) {
+        // Hooks kept every message from the list view.
+        event->accept();
+        result = true;
+    }
+    m_pendingEvent = outerEvent;
+    m_pendingOwn = outerOwn;
+    m_ownDone = outerDone;
+    m_ownResult = outerResult;
+    return result;
+}
+
+Qt::KeyboardModifiers ListViewWindow::inputModifiers() const
+{
+    if (const auto *input = dynamic_cast<const QInputEvent *>(m_pendingEvent)) {
+        return input->modifiers();
+    }
+    return QGuiApplication::keyboardModifiers();
+}
+
+bool ListViewWindow::event(QEvent *event)
+{
+    if (event->type() == WinMessageEvent::eventType() && m_pendingOwn && !m_ownDone) {
+        const WinMessageId message = static_cast<WinMessageEvent *>(event)->message().message;
+        if (message != WM_NOTIFY && message != WM_MOUSELEAVE) {
+            // The list view's own handling of the input being funnelled: once per event.
+            m_ownDone = true;
+            m_ownResult = (*m_pendingOwn)();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ListViewWindow::onSelectionChanged(const QItemSelection &selected,
+                                        const QItemSelection &deselected)
+{
+    std::vector<int> rows;
+    for (const QItemSelection *change : {&deselected, &selected}) {
+        for (const QItemSelectionRange &range : *change) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                rows.push_back(row);
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const QPointer<ListViewWindow> self(this);
+    for (const int row : rows) {
+        reportState(row);
+        if (!self) {
+            return;
+        }
+    }
+}
+
+void ListViewWindow::onCurrentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    const QPointer<ListViewWindow> self(this);
+    if (previous.isValid()) {
+        reportState(previous.row());
+    }
+    if (self && current.isValid() && current.row() != previous.row()) {
+        reportState(current.row());
+    }
+}
+
+void ListViewWindow::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                   const QList<int> &roles)
+{
+    if (!roles.contains(Qt::CheckStateRole)) {
+        return;
+    }
+    const QPointer<ListViewWindow> self(this);
+    for (int row = topLeft.row(); self && row <= bottomRight.row(); ++row) {
+        reportState(row);
+    }
+}
+
+void ListViewWindow::reportState(int item)
+{
+    ListViewRow *row = m_model->mutableRow(item);
+    if (!row) {
+        return;
+    }
+    const quint32 now = fullState(item);
+    const quint32 before = row->reportedState;
+    if (now == before) {
+        return;
+    }
+    row->reportedState = now;
+    NmListView record;
+    record.item = item;
+    record.newState = now;
+    record.oldState = before;
+    record.changed = 0x0008; // LVIF_STATE
+    notifyParent(record.hdr, LVN_ITEMCHANGED);
+}

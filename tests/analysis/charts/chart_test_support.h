@@ -1,0 +1,68 @@
+#pragma once
+
+#include "analysis/data_summary.h"
+#include "analysis/maths.h"
+#include "analysis/recording_canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace charttest {
+
+inline constexpr OleColor Back = rgbColor(255, 255, 255);
+
+using Values = std::vector<std::int32_t>;
+
+// The Averages view's summary of a sorted set, as the view computes it.
+inline Data_Summary summaryOf(Values sorted, std::int16_t accuracy = 0)
+{
+    std::sort(sorted.begin(), sorted.end());
+    Data_Summary s;
+    s.Count = static_cast<std::int32_t>(sorted.size());
+    s.Lowest = sorted.front();
+    s.Highest = sorted.back();
+    s.Range = s.Highest - s.Lowest;
+    s.Median = Get_Median(sorted);
+    s.Q1 = Get_Lower_Quartile(sorted);
+    s.Q3 = Get_Upper_Quartile(sorted);
+    s.IQR = s.Q3 - s.Q1;
+    s.Accuracy_Index = accuracy;
+    s.Lower_Outlier_Limit = Get_Lower_Fence(s);
+    s.Upper_Outlier_Limit = Get_Upper_Fence(s);
+    return s;
+}
+
+// The lines drawn, as from-to pairs.
+inline std::vector<std::pair<QPoint, QPoint>> segments(const RecordingCanvas &canvas)
+{
+    std::vector<std::pair<QPoint, QPoint>> result;
+    for (const RecordedLine &line : canvas.lines()) {
+        result.emplace_back(line.from, line.to);
+    }
+    return result;
+}
+
+inline QStringList textsOf(const RecordingCanvas &canvas)
+{
+    QStringList result;
+    for (const RecordedText &text : canvas.texts()) {
+        result << text.text;
+    }
+    return result;
+}
+
+inline int countOf(const QImage &image, OleColor color)
+{
+    const QRgb wanted = toQColor(color).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            count += (row[x] | 0xff000000u) == (wanted | 0xff000000u) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace charttest

@@ -1,0 +1,356 @@
+#include "core/data_files/data_files.h"
+
+#include "common/program_state.h"
+#include "common/settings_file.h"
+#include "core/data_files/data_file_host.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// The window's side of the file commands over plain values; every change is logged in order.
+class FakeHost : public DataFileHost
+{
+public:
+    QStringList visual;
+    QStringList audio;
+    QString viks = QStringLiteral("3");
+    QString attempts = QStringLiteral("4");
+    int compare = 0;
+    bool saved = false;
+    QStringList log;
+
+    QStringList visualResults() const override { return visual; }
+    QStringList audioResults() const override { return audio; }
+    QString viksTitle() const override { return viks; }
+    QString attemptsTitle() const override { return attempts; }
+    int compareValue() const override { return compare; }
+    bool dataSaved() const override { return saved; }
+    void setDataSaved(bool value) override
+    {
+        saved = value;
+        log << QStringLiteral("saved %1").arg(value);
+    }
+    QWidget *dialogOwner() const override { return nullptr; }
+    void abortRun() override { log << QStringLiteral("abort"); }
+    void clearResults() override
+    {
+        visual.clear();
+        audio.clear();
+        log << QStringLiteral("clear");
+    }
+    void setCompareValue(int value) override
+    {
+        compare = value;
+        log << QStringLiteral("compare %1").arg(value);
+    }
+    void selectViks(int value) override { log << QStringLiteral("viks %1").arg(value); }
+    void selectAttempts(int value) override { log << QStringLiteral("attempts %1").arg(value); }
+    void arrangeLists() override { log << QStringLiteral("arrange"); }
+    void showAudioChoice(bool visible) override
+    {
+        log << QStringLiteral("audio choice %1").arg(visible);
+    }
+    void tickVisualChoice() override { log << QStringLiteral("tick visual"); }
+    void addResults(const QStringList &v, const QStringList &a) override
+    {
+        visual += v;
+        audio += a;
+        log << QStringLiteral("add %1").arg(v.size());
+    }
+    void lockSettings() override { log << QStringLiteral("lock"); }
+    void setResultsCounter(int count) override { log << QStringLiteral("counter %1").arg(count); }
+};
+
+class DataFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedIni = Ini_File;
+        m_savedApp = App_Path;
+        Ini_File = m_dir.filePath(QStringLiteral("Tavviks.ini"));
+        App_Path = m_dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override
+    {
+        Ini_File = m_savedIni;
+        App_Path = m_savedApp;
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QByteArray contents(const QString &file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QString setting(const char *key) const
+    {
+        return Get_Ini_String(QStringLiteral("Settings"), QString::fromLatin1(key), {}, 255,
+                              Ini_File);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_savedIni;
+    QString m_savedApp;
+    ScriptedDialogs m_dialogs;
+    ScopedDialogs m_install{m_dialogs};
+    FakeHost m_host;
+};
+
+TEST_F(DataFilesTest, SaveWithoutResultsSaysSo)
+{
+    Save_Data(m_host);
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].title, QStringLiteral("No Data"));
+    EXPECT_EQ(m_dialogs.messages()[0].text,
+              QStringLiteral("You have not collected any reaction times to save!"));
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(m_dialogs.fileRequests().empty());
+    EXPECT_FALSE(m_host.saved);
+}
+
+TEST_F(DataFilesTest, SaveWritesTheFileAndRemembersItsFolder)
+{
+    m_host.visual = {QStringLiteral("0.31245"), QStringLiteral("0.2"), QStringLiteral("0.456")};
+    m_dialogs.answerFile(path(QStringLiteral("class")));
+    Save_Data(m_host);
+
+    ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
+    const FileDialogRequest &request = m_dialogs.fileRequests()[0];
+    EXPECT_EQ(request.mode, FileDialogMode::Save);
+    EXPECT_EQ(request.title, QStringLiteral(" Save the Reation Time Data as:"));
+    EXPECT_EQ(request.filters, QStringList{QStringLiteral("Reaction Time Data (*.rtd)")});
+    EXPECT_EQ(request.startFolder, App_Path);
+    EXPECT_EQ(contents(path(QStringLiteral("class.rtd"))),
+              QByteArray("[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=3\r\nSample=0\r\n"
+                         "[DATA]\r\nData1=0.31245\r\nData2=0.2\r\nData3=0.456\r\n"));
+    EXPECT_EQ(setting("LastSavedFolder"), m_dir.path());
+    EXPECT_TRUE(m_host.saved);
+    EXPECT_TRUE(m_dialogs.messages().empty());
+
+    // The next save starts in that folder.
+    m_dialogs.answerFile(std::nullopt);
+    Save_Data(m_host);
+    EXPECT_EQ(m_dialogs.fileRequests()[1].startFolder, m_dir.path());
+}
+
+TEST_F(DataFilesTest, SaveNamesTheFileWithItsExtension)
+{
+    struct Case
+    {
+        const char *chosen;
+        const char *written;
+    };
+    const Case cases[] = {{"plain", "plain.rtd"},
+                          {"given.rtd", "given.rtd"},
+                          {"upper.RTD", "upper.RTD.rtd"},
+                          {"dotted.rtd.txt", "dotted.rtd.txt.rtd"}};
+    m_host.visual = {QStringLiteral("0.3")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        m_dialogs.answerFile(path(QString::fromLatin1(c.chosen)));
+        Save_Data(m_host);
+        EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.written))));
+    }
+}
+
+TEST_F(DataFilesTest, SaveAsksBeforeReplacingAFile)
+{
+    const QString file = path(QStringLiteral("old.rtd"));
+    const QByteArray old = "[DATA]\nData1=0.9\n; keep me\n";
+    write(file, old);
+    m_host.visual = {QStringLiteral("0.3")};
+
+    m_dialogs.answerFile(file);
+    m_dialogs.answerMessage(MessageAnswer::No);
+    Save_Data(m_host);
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].title, QStringLiteral("File Exist"));
+    EXPECT_EQ(m_dialogs.messages()[0].text,
+              QStringLiteral("This file already exists!\nDo you want to overwrite it?"));
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(m_dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(contents(file), old);
+    EXPECT_FALSE(m_host.saved);
+
+    m_dialogs.answerFile(file);
+    m_dialogs.answerMessage(MessageAnswer::Yes);
+    Save_Data(m_host);
+    EXPECT_EQ(contents(file), QByteArray("[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=1\r\n"
+                                         "Sample=0\r\n[DATA]\r\nData1=0.3\r\n"));
+    EXPECT_TRUE(m_host.saved);
+}
+
+TEST_F(DataFilesTest, FailedSaveIsShownAndLeavesTheOldFile)
+{
+    // A name so long that the temporary file beside it cannot be named: the old file exists,
+    // the new one can never be written, whatever the rights of the user running the test.
+    const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".rtd");
+    const QString file = path(longName);
+    write(file, "old bytes");
+    // A folder where the file should be.
+    const QString folder = path(QStringLiteral("folder.rtd"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    struct Case
+    {
+        const char *name;
+        QString chosen;
+        bool asks;
+    };
+    const Case cases[] = {{"no room for the temporary file", file, true},
+                          {"a folder of that name", folder, false}};
+    m_host.visual = {QStringLiteral("0.3")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        dialogs.answerFile(c.chosen);
+        dialogs.answerMessage(MessageAnswer::Yes);
+        Save_Data(m_host);
+
+        ASSERT_EQ(dialogs.messages().size(), c.asks ? 2u : 1u);
+        const MessageRequest &failure = dialogs.messages().back();
+        const QString start =
+            QStringLiteral("The data could not be saved to ") + c.chosen + QStringLiteral(".\n");
+        EXPECT_EQ(failure.icon, MessageIcon::Warning);
+        EXPECT_TRUE(failure.text.startsWith(start)) << failure.text.toStdString();
+        EXPECT_GT(failure.text.size(), start.size()); // the reason follows
+        EXPECT_FALSE(m_host.saved);
+    }
+    EXPECT_EQ(contents(file), QByteArray("old bytes"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(setting("LastSavedFolder").isEmpty());
+}
+
+TEST_F(DataFilesTest, SaveInCompareModeReadsBackRowByRow)
+{
+    m_host.visual = {QStringLiteral("0.34567"), QStringLiteral("0.3")};
+    m_host.audio = {QStringLiteral("0.41234"), QStringLiteral("0.5")};
+    m_host.compare = 1;
+    m_host.viks = QStringLiteral("2");
+    m_host.attempts = QStringLiteral("6");
+    const QString file = path(QStringLiteral("pairs.rtd"));
+    m_dialogs.answerFile(file);
+    Save_Data(m_host);
+
+    FakeHost opened;
+    m_dialogs.answerFile(file);
+    ASSERT_TRUE(Open_Data(opened));
+    EXPECT_EQ(opened.visual, m_host.visual);
+    EXPECT_EQ(opened.audio, m_host.audio);
+    EXPECT_EQ(opened.log, (QStringList{"abort", "clear", "compare 1", "viks 2", "attempts 6",
+                                       "arrange", "audio choice 1", "tick visual", "add 2",
+                                       "saved 1", "lock", "counter 2"}));
+    EXPECT_EQ(m_dialogs.fileRequests()[1].title,
+              QStringLiteral(" Select Reation Time Data to open:"));
+    EXPECT_EQ(m_dialogs.fileRequests()[1].mode, FileDialogMode::Open);
+    EXPECT_EQ(setting("LastOpenedFolder"), m_dir.path());
+}
+
+TEST_F(DataFilesTest, OpenAsksOnlyWhenUnsavedResultsWouldBeLost)
+{
+    const QString file = path(QStringLiteral("one.rtd"));
+    write(file, "[RTDINFO]\nDataItems=1\nViks=0\n[DATA]\nData1=0.3\n");
+    struct Case
+    {
+        const char *name;
+        bool hasResults;
+        bool saved;
+        bool asks;
+    };
+    const Case cases[] = {{"no results", false, false, false},
+                          {"saved results", true, true, false},
+                          {"unsaved results", true, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        FakeHost host;
+        host.visual = c.hasResults ? QStringList{QStringLiteral("0.5")} : QStringList();
+        host.saved = c.saved;
+        dialogs.answerMessage(MessageAnswer::No);
+        dialogs.answerFile(file);
+        EXPECT_EQ(Open_Data(host), !c.asks);
+        EXPECT_EQ(dialogs.messages().size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Open a file"));
+            EXPECT_EQ(dialogs.messages()[0].text,
+                      QStringLiteral("You have Collected Data that has not yet been saved!\n"
+                                     "Opening a file will remove this data\n\n"
+                                     "Do you wish to continue?"));
+            EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
+            EXPECT_TRUE(host.log.isEmpty());
+        } else {
+            EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.3")});
+            // Viks 0 and a missing Attempts keep the current settings.
+            EXPECT_FALSE(host.log.join(u' ').contains(QStringLiteral("viks")));
+            EXPECT_FALSE(host.log.join(u' ').contains(QStringLiteral("attempts")));
+        }
+    }
+}
+
+TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
+{
+    const QString tooLarge = path(QStringLiteral("large.rtd"));
+    {
+        QFile f(tooLarge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(MaxDataFileSize + 1));
+    }
+    const QString unreadable = path(QStringLiteral("secret.rtd"));
+    write(unreadable, "[DATA]\nData1=0.3\n");
+    QFile::setPermissions(unreadable, QFile::WriteOwner);
+    const bool permissionsHold = !QFile(unreadable).open(QIODevice::ReadOnly);
+
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> chosen;
+        int messages;
+    };
+    std::vector<Case> cases = {{"cancelled", std::nullopt, 0},
+                               {"a file that does not exist", path(QStringLiteral("gone.rtd")), 0},
+                               {"a folder", m_dir.path(), 0},
+                               {"a file past the size cap", tooLarge, 1}};
+    if (permissionsHold) {
+        cases.push_back({"a file that cannot be read", unreadable, 1});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        FakeHost host;
+        host.visual = {QStringLiteral("0.5")};
+        host.saved = true;
+        dialogs.answerFile(c.chosen);
+        EXPECT_FALSE(Open_Data(host));
+        EXPECT_TRUE(host.log.isEmpty());
+        EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
+        ASSERT_EQ(int(dialogs.messages().size()), c.messages);
+        if (c.messages) {
+            EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+                QStringLiteral("The data could not be read from ")));
+            EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
+        }
+    }
+}
+
+} // namespace

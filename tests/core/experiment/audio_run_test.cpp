@@ -1,0 +1,174 @@
+#include "tests/core/experiment/experiment_fixture.h"
+
+#include <QStringList>
+
+using RunState = Experiment::RunState;
+using Call = FakeExperimentView::ActionCall;
+
+// Compare mode, a visual run averaging 0.35 s handed over to the audio panel.
+class AudioRun : public ExperimentFixture
+{
+protected:
+    AudioRun()
+    {
+        view.compare = true;
+        view.cl1 = {"old"};
+        visualRun({200, 300, 400, 500});
+        view.actions.clear();
+    }
+    void audioRun(std::initializer_list<std::int64_t> ms)
+    {
+        experiment.cmdStartAudio_Click();
+        for (const std::int64_t each : ms) {
+            cue(Audio_Cue_Timer);
+            pressListener(each);
+        }
+    }
+};
+
+TEST_F(AudioRun, StartArmsTheIdleSwingAndTheFirstWait)
+{
+    random.push(0.99); // Int(7 * 0.99 + 1) = 7 s
+    experiment.cmdStartAudio_Click();
+    EXPECT_EQ(view.actionsOf(FakeExperimentView::Listener), std::vector<int>{3});
+    EXPECT_EQ(timers.interval(Audio_Idle_Timer), 2500);
+    EXPECT_EQ(timers.interval(Audio_Cue_Timer), 7000);
+    EXPECT_FALSE(view.audioStartEnabled);
+    EXPECT_FALSE(view.audioMessage);
+    EXPECT_TRUE(view.cl1.isEmpty());
+
+    timers.advance(2500); // phase 1: one frame on
+    timers.advance(2500); // phase 2: rewind, one frame on
+    EXPECT_EQ(view.actionsOf(FakeExperimentView::Listener), (std::vector<int>{3, 3, 0, 3}));
+}
+
+TEST_F(AudioRun, CueStartsTheWatchThenArmsThenLoopsTheSound)
+{
+    experiment.cmdStartAudio_Click();
+    ASSERT_TRUE(timers.isPending(Walker_Delay_Timer));
+    cue(Audio_Cue_Timer);
+    EXPECT_EQ(experiment.state(), RunState::AudioArmed);
+    EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));
+    ASSERT_TRUE(soundPlaying());
+    EXPECT_EQ(sound.calls().back().wave, "cue");
+
+    pressListener(420);
+    EXPECT_EQ(sound.calls().back().kind, FakeSoundEngine::Call::Stop);
+    EXPECT_EQ(view.cl5, QStringList{"1)    0.42"});
+    EXPECT_EQ(experiment.state(), RunState::AudioWaiting);
+    EXPECT_TRUE(timers.isPending(Audio_Cue_Timer));
+    // The walker may come between attempts: 4 to 9 s.
+    EXPECT_EQ(timers.interval(Walker_Delay_Timer), 4000);
+}
+
+TEST_F(AudioRun, CueDueWhileTheWalkerWalksIsPostponed)
+{
+    experiment.cmdStartAudio_Click();
+    Walk_Busy = true;
+    random.push(0.5); // Int(7 * 0.5 + 1) = 4 s
+    cue(Audio_Cue_Timer);
+    EXPECT_EQ(experiment.state(), RunState::AudioWaiting);
+    EXPECT_EQ(timers.interval(Audio_Cue_Timer), 4000);
+    EXPECT_EQ(plays("cue"), 0);
+}
+
+TEST_F(AudioRun, EarlyPressRestartsTheWaitAndDoesNotCount)
+{
+    random.push(0.99);
+    experiment.cmdStartAudio_Click();
+    timers.advance(3000);
+    pressListener(0);
+    EXPECT_EQ(timers.remaining(Audio_Cue_Timer), 1000);
+    EXPECT_EQ(Attempt_Counter, 0);
+    EXPECT_TRUE(view.cl5.isEmpty());
+}
+
+TEST_F(AudioRun, PressBeforeTheAudioStartIsIgnored)
+{
+    pressListener(0);
+    EXPECT_FALSE(timers.isPending(Audio_Cue_Timer));
+    EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+}
+
+TEST_F(AudioRun, AcceptedPairGoesIntoBothListsAndBackToRecording)
+{
+    audioRun({1300, 1300, 1300, 1300});
+    EXPECT_EQ(experiment.state(), RunState::AudioResultPending);
+    EXPECT_EQ(view.l9, "Average reaction time \nVisual: 0.35 seconds\nAudio: 1.3 seconds");
+    EXPECT_TRUE(view.audioAddVisible);
+    EXPECT_TRUE(view.audioAddEnabled);
+    EXPECT_EQ(view.actionsOf(FakeExperimentView::Listener).back(), 0);
+    EXPECT_FALSE(timers.isPending(Audio_Idle_Timer));
+    EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));
+
+    experiment.cmdadd_Click(0);
+    EXPECT_EQ(view.cl2, QStringList{"0.35"});
+    EXPECT_EQ(view.CL4, QStringList{"1.3"});
+    EXPECT_EQ(experiment.state(), RunState::Idle);
+    EXPECT_FALSE(view.audioPanel);
+    EXPECT_FALSE(view.audioAddVisible);
+    EXPECT_TRUE(view.startEnabled);
+    EXPECT_TRUE(view.audioStartEnabled);
+    EXPECT_TRUE(view.cl1.isEmpty());
+    EXPECT_TRUE(view.cl5.isEmpty());
+    EXPECT_EQ(timers.interval(Visual_Idle_Timer), 2500);
+    EXPECT_FALSE(view.settingsEnabled);
+}
+
+TEST_F(AudioRun, FarTooSlowAudioCannotBeAdded)
+{
+    audioRun({1300, 1300, 1300, 1301});
+    EXPECT_EQ(view.l9, "Average reaction time \nVisual: 0.35 Audio: 1.30025\n"
+                       "Far too slow! please try again.");
+    EXPECT_FALSE(view.audioAddEnabled);
+    experiment.cmdadd_Click(0);
+    EXPECT_TRUE(view.cl2.isEmpty());
+    experiment.cmdadd_Click(1);
+    EXPECT_TRUE(view.cl2.isEmpty());
+    EXPECT_TRUE(view.CL4.isEmpty());
+    EXPECT_TRUE(view.settingsEnabled);
+    EXPECT_EQ(experiment.state(), RunState::Idle);
+}
+
+TEST_F(AudioRun, LastAttemptDuringAWalkShowsTheResultWhenTheWalkerHasLeft)
+{
+    experiment.cmdStartAudio_Click();
+    for (int i = 0; i < 3; ++i) {
+        cue(Audio_Cue_Timer);
+        pressListener(300);
+    }
+    cue(Audio_Cue_Timer);
+    // A walk under way as the last press comes (the cue never starts one, so it is set up
+    // here by hand).
+    experiment.walker().start();
+    Walk_Busy = true;
+    pressListener(300);
+    EXPECT_EQ(experiment.state(), RunState::AudioWaitsForWalker);
+    EXPECT_FALSE(view.audioAddVisible);
+    EXPECT_FALSE(timers.isPending(Audio_Cue_Timer));
+
+    timers.advance(20'000);
+    EXPECT_FALSE(Walk_Busy);
+    EXPECT_EQ(experiment.state(), RunState::AudioResultPending);
+    EXPECT_TRUE(view.audioAddVisible);
+    EXPECT_EQ(view.walkerLeftTwips, view.parking);
+    // The walk's own next delay is killed with the end of the run.
+    EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));
+    EXPECT_FALSE(timers.isPending(Walker_Step_Timer));
+}
+
+TEST_F(AudioRun, CancelDuringTheRunStopsEverythingOfTheAudioPanel)
+{
+    experiment.cmdStartAudio_Click();
+    cue(Audio_Cue_Timer);
+    ASSERT_TRUE(soundPlaying());
+    experiment.cmdadd_Click(0); // Add Result is not on offer yet
+    EXPECT_EQ(experiment.state(), RunState::AudioArmed);
+    experiment.cmdadd_Click(1);
+    EXPECT_FALSE(soundPlaying());
+    EXPECT_FALSE(anyRunTimerPending());
+    EXPECT_FALSE(experiment.listenerArmed());
+    EXPECT_FALSE(view.audioPanel);
+    pressListener(100); // a press on the hidden listener records nothing
+    EXPECT_TRUE(view.cl5.isEmpty());
+}

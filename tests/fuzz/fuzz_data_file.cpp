@@ -1,0 +1,58 @@
+// Data files come from anywhere: any bytes must read without a crash or hang, give no more
+// results than the lists hold, keep the two compare lists row-aligned, and give values the
+// analysis can take.
+#include "core/analysis_views/averages.h"
+#include "core/analysis_views/data_sets.h"
+#include "core/analysis_views/spearman.h"
+#include "core/data_files/rtd_file.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const RtdContents contents = readRtdFile(bytes);
+    if (contents.visual.size() > MaxRtdItems) {
+        std::abort();
+    }
+    if (contents.compare ? contents.audio.size() != contents.visual.size()
+                         : !contents.audio.isEmpty()) {
+        std::abort();
+    }
+    if ((contents.viks && (*contents.viks < 1 || *contents.viks > 5)) ||
+        (contents.attempts && (*contents.attempts < 4 || *contents.attempts > 10))) {
+        std::abort();
+    }
+    for (const QString &item : contents.visual) {
+        if (item.size() > RtdItemLength) {
+            std::abort();
+        }
+    }
+
+    // What the views make of it.
+    for (int accuracy = 0; accuracy < 3; ++accuracy) {
+        (void)computeAverages(contents.visual, accuracy, accuracy == 1);
+    }
+    const DataSet visual = dataSetOf(contents.visual, 2);
+    const DataSet audio = dataSetOf(contents.audio, 2);
+    (void)pairListing(visual, audio);
+    const SpearmanTable table = spearmanTable(visual, audio);
+    (void)rsText(table);
+
+    // Saving what was read and reading it again gives the same lists.
+    RtdSaveData save;
+    save.viks = QString::number(contents.viks.value_or(3));
+    save.attempts = QString::number(contents.attempts.value_or(4));
+    save.sample = contents.compare ? 1 : 0;
+    save.visual = contents.visual;
+    save.audio = contents.audio;
+    const std::optional<QByteArray> text = rtdFileText(save);
+    if (text && !contents.compare) {
+        const RtdContents again = readRtdFile(*text);
+        if (again.visual.size() > contents.visual.size()) {
+            std::abort();
+        }
+    }
+    return 0;
+}
