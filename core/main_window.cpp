@@ -16,6 +16,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/std_font.h"
 #include "platform/forms/timer_control.h"
 #include "platform/log.h"
 #include "platform/twips.h"
@@ -235,13 +236,16 @@ void MainFrm::Form_Load()
     for (const RankColumn &rank : RankColumns) {
         ranks.ColumnAdd(column++, QString::fromLatin1(rank.text), rank.width, 0);
     }
+    ranks.setRaiseSubItemPrePaint(true);
     ranks.setBackColor(rgbColor(241, 241, 217));
     ranks.setBorderStyle(0);
     ranks.setViewMode(1);
+    ranks.setCheckBoxes(false);
+    ranks.setGridLines(false);
     ranks.setFullRowSelect(true);
-    QFont rankFont = ranks.font();
-    rankFont.setPointSizeF(12);
-    ranks.setFont(rankFont);
+    ranks.setHeaderFlat(true);
+    ranks.setMultiSelect(false);
+    ranks.Font()->setSize(12);
 
     c.P2->setBackColor(Color_Back);
     c.Label2->setBackColor(Color_Mid);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "controls/buttons/check_box.h"
+#include "controls/buttons/drop_down_panel.h"
+#include "controls/buttons/page_tabs.h"
+#include "controls/lists/list_view_ctl.h"
 #include "core/main_window/stand_ins.h"
 
 #include <QStringList>
@@ -23,11 +27,11 @@ class TimerControl;
 
 // The kinds of the program's own controls that the window holds. Code that reaches these
 // controls names these aliases (or uses auto), so it keeps compiling as the controls change.
-using CheckControl = StandInCheck;
-using DropDownControl = StandInDropDown;
-using PageTabsControl = StandInPageTabs;
+using CheckControl = Check;
+using DropDownControl = DDFrm;
+using PageTabsControl = PageTabs;
 using ToolbarControl = StandInToolbar;
-using ListViewControl = StandInListView;
+using ListViewControl = ListViewCtl;
 
 // Every control of the main window, by the name it has in the form file. Control arrays whose
 // elements are all placed by the form file are vectors indexed like the array; the row of
