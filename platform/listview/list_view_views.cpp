@@ -104,6 +104,8 @@ ReportView::ReportView(ListViewWindow *window)
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The list view hears every move over it, a button held or not.
+    viewport()->setMouseTracking(true);
 }
 
 bool ReportView::event(QEvent *event)
@@ -126,6 +128,9 @@ bool ReportView::viewportEvent(QEvent *event)
 void ReportView::mousePressEvent(QMouseEvent *event)
 {
     m_input.pressed(this, event);
+    if (event->button() == Qt::MiddleButton) {
+        return; // the middle button selects nothing
+    }
     const QPoint at = viewport()->mapTo(m_window, event->position().toPoint());
     const ListViewWindow::HitTestInfo hit = m_window->hitTest(at);
     if (hit.item < 0 && indexAt(event->position().toPoint()).isValid()) {
@@ -206,6 +211,7 @@ IconView::IconView(ListViewWindow *window)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
+    viewport()->setMouseTracking(true);
 }
 
 bool IconView::event(QEvent *event)
@@ -228,6 +234,9 @@ bool IconView::viewportEvent(QEvent *event)
 void IconView::mousePressEvent(QMouseEvent *event)
 {
     m_input.pressed(this, event);
+    if (event->button() == Qt::MiddleButton) {
+        return; // the middle button selects nothing
+    }
     QListView::mousePressEvent(event);
 }
 

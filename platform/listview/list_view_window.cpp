@@ -495,6 +495,14 @@ quint32 ListViewWindow::itemState(int item, quint32 mask) const
 
 bool ListViewWindow::setItemState(int item, quint32 state, quint32 mask)
 {
+    beginBatch();
+    const bool done = applyItemState(item, state, mask);
+    endBatch();
+    return done;
+}
+
+bool ListViewWindow::applyItemState(int item, quint32 state, quint32 mask)
+{
     const QPointer<ListViewWindow> self(this);
     if (item < 0) {
         if (mask & LVIS_SELECTED) {
@@ -711,12 +719,9 @@ bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<
             return true;
         }
     }
-    bool result = m_ownResult;
-    if (!m_ownDone) {
-        // Hooks kept every message from the list view.
-        event->accept();
-        result = true;
-    }
+    // The list view's input goes to no other window, whether it handled it or hooks kept it.
+    event->accept();
+    const bool result = true;
     m_pendingEvent = outerEvent;
     m_pendingOwn = outerOwn;
     m_ownDone = outerDone;
@@ -739,7 +744,12 @@ bool ListViewWindow::event(QEvent *event)
         if (message != WM_NOTIFY && message != WM_MOUSELEAVE) {
             // The list view's own handling of the input being funnelled: once per event.
             m_ownDone = true;
+            const QPointer<ListViewWindow> self(this);
+            beginBatch();
             m_ownResult = (*m_pendingOwn)();
+            if (self) {
+                endBatch();
+            }
             return true;
         }
     }
@@ -761,7 +771,7 @@ void ListViewWindow::onSelectionChanged(const QItemSelection &selected,
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     const QPointer<ListViewWindow> self(this);
     for (const int row : rows) {
-        reportState(row);
+        changed(row);
         if (!self) {
             return;
         }
@@ -772,10 +782,10 @@ void ListViewWindow::onCurrentChanged(const QModelIndex &current, const QModelIn
 {
     const QPointer<ListViewWindow> self(this);
     if (previous.isValid()) {
-        reportState(previous.row());
+        changed(previous.row());
     }
     if (self && current.isValid() && current.row() != previous.row()) {
-        reportState(current.row());
+        changed(current.row());
     }
 }
 
@@ -787,7 +797,34 @@ void ListViewWindow::onDataChanged(const QModelIndex &topLeft, const QModelIndex
     }
     const QPointer<ListViewWindow> self(this);
     for (int row = topLeft.row(); self && row <= bottomRight.row(); ++row) {
-        reportState(row);
+        changed(row);
+    }
+}
+
+void ListViewWindow::changed(int item)
+{
+    if (m_batchDepth > 0) {
+        m_changedItems.push_back(item);
+    } else {
+        reportState(item);
+    }
+}
+
+void ListViewWindow::endBatch()
+{
+    if (--m_batchDepth > 0) {
+        return;
+    }
+    std::vector<int> items;
+    items.swap(m_changedItems);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    const QPointer<ListViewWindow> self(this);
+    for (const int item : items) {
+        reportState(item);
+        if (!self) {
+            return;
+        }
     }
 }
 

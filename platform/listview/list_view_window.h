@@ -169,8 +169,13 @@ private:
     void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                        const QList<int> &roles);
-    // Reports the item's state when it differs from what was last reported.
+    // Reports the item's state when it differs from what was last reported; inside a batch
+    // (one input event, one state set) once at its end, as one change from old to new.
     void reportState(int item);
+    void changed(int item);
+    bool applyItemState(int item, quint32 state, quint32 mask);
+    void beginBatch() { ++m_batchDepth; }
+    void endBatch();
     quint32 fullState(int item) const;
     void applySelectionMode();
     void applyHeaderStyle();
@@ -189,6 +194,8 @@ private:
     std::shared_ptr<const ImageList> m_smallImages;
     QPointer<QLineEdit> m_editor;
 
+    int m_batchDepth = 0;
+    std::vector<int> m_changedItems;
     // The input event being funnelled, and whether its own handling ran.
     QEvent *m_pendingEvent = nullptr;
     const std::function<bool()> *m_pendingOwn = nullptr;
