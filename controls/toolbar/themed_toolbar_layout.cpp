@@ -279,10 +279,17 @@ void ThemedToolbar::drawChevronNormal()
 void ThemedToolbar::SetControlRegion()
 {
     const QRegion region = toolbarRegion(width(), height());
-    if (region.isEmpty()) {
-        clearWindowShape(*this);
+    if (isWindow()) {
+        // A top-level toolbar takes the shape where the window system can give it one.
+        if (region.isEmpty()) {
+            clearWindowShape(*this);
+        } else {
+            setWindowShape(*this, region);
+        }
+    } else if (region.isEmpty()) {
+        clearMask();
     } else {
-        setWindowShape(*this, region);
+        setMask(region);
     }
 }
 

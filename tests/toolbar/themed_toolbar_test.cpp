@@ -28,6 +28,8 @@ protected:
     void clickButton(int index, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPoint at = buttonCentre(index);
+        // Two moves, so the pointer moves whatever the last test left it on.
+        QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
         QTest::mouseMove(toolbar->strip(), at);
         QTest::mouseClick(toolbar->strip(), button, {}, at);
     }
