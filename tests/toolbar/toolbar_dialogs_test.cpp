@@ -44,11 +44,11 @@ TEST_F(ToolbarDialogs, OpenTurnsFilterPairsIntoQtFiltersAndReturnsThePath)
     const FileDialogRequest &request = dialogs.fileRequests()[0];
     EXPECT_EQ(request.filters,
               (QStringList{QStringLiteral("Pictures (*.ico)"), QStringLiteral("All Files (*.*)")}));
+    EXPECT_EQ(request.title, QStringLiteral("Browse Picture"));
     dialogs.answerFile(std::nullopt);
     toolbar.ShowOpen(QStringLiteral("Icons") + nul + QStringLiteral("*.ico;*.cur") + nul);
     EXPECT_EQ(dialogs.fileRequests()[1].filters,
               QStringList{QStringLiteral("Icons (*.ico *.cur)")});
-    EXPECT_EQ(request.title, QStringLiteral("Browse Picture"));
 }
 
 TEST_F(ToolbarDialogs, FontDialogGetsNameAndSizeOnlyAndBoldFromTheWeight)
