@@ -89,6 +89,80 @@ TEST(ListViewPainting, SubItemPrePaintColoursCells)
     }
 }
 
+TEST(ListViewPainting, CustomDrawStagesAnswers)
+{
+    ListViewHost host = makeShown(1, false);
+    host.view->setRaiseSubItemPrePaint(true);
+    QObject::connect(
+        host.view, &ListViewCtl::OnSubItemPrePaint,
+        [](int Item, int, OleColor &TextBackColor, OleColor &TextForeColor, bool &Process) {
+            TextBackColor = 0x80000000u | COLOR_WINDOW; // a system colour
+            TextForeColor = rgbColor(1, 2, 3);
+            Process = Item == 2;
+        });
+    const struct
+    {
+        const char *name;
+        quint32 stage;
+        int item;
+        LResult answer;
+        OleColor text;
+        OleColor textBack;
+    } stages[] = {
+        {"pre-paint asks for items", CDDS_PREPAINT, 0, CDRF_NOTIFYITEMDRAW, CLR_DEFAULT,
+         CLR_DEFAULT},
+        {"item pre-paint asks for sub-items", CDDS_ITEMPREPAINT, 0, CDRF_NOTIFYSUBITEMDRAW,
+         CLR_DEFAULT, CLR_DEFAULT},
+        {"sub-item without Process keeps the colours", CDDS_ITEMPREPAINT | CDDS_SUBITEM, 1,
+         CDRF_DODEFAULT, CLR_DEFAULT, CLR_DEFAULT},
+        {"sub-item with Process: translated colours", CDDS_ITEMPREPAINT | CDDS_SUBITEM, 2,
+         CDRF_DODEFAULT, rgbColor(1, 2, 3), systemColor(COLOR_WINDOW)},
+        {"any other stage", 0x10002, 0, CDRF_DODEFAULT, CLR_DEFAULT, CLR_DEFAULT},
+    };
+    for (const auto &row : stages) {
+        SCOPED_TRACE(row.name);
+        NmLvCustomDraw record;
+        record.hdr.from = host.view->listView();
+        record.hdr.code = NM_CUSTOMDRAW;
+        record.drawStage = row.stage;
+        record.itemSpec = row.item;
+        record.subItem = 1;
+        const LResult answer =
+            sendWinMessage(host.view, WM_NOTIFY, 0, reinterpret_cast<LParam>(&record.hdr));
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(record.clrText, row.text);
+        EXPECT_EQ(record.clrTextBk, row.textBack);
+    }
+}
+
+TEST(ListViewPainting, ColumnImageStandsRightOfTheTitle)
+{
+    ListViewHost host = makeListView(300, 150);
+    ListViewCtl &view = *host.view;
+    view.Initialize();
+    view.InitializeImageListHeader();
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(220, 0, 0));
+    EXPECT_EQ(view.ImageListHeader_AddBitmap(red), 0);
+    view.ColumnAdd(0, QStringLiteral("Name"), 150, 0, 0);
+    view.setViewMode(1);
+    host.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form.get()));
+    QHeaderView *header = view.listView()->header();
+    const QImage image = header->grab().toImage();
+    image.save(buildOutputPath(QStringLiteral("list_view_header_image.png")));
+    int left = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < 150; ++x) {
+            if (image.pixelColor(x, y) == QColor(220, 0, 0)) {
+                left = std::min(left, x);
+            }
+        }
+    }
+    EXPECT_GT(left, 100);
+    EXPECT_LT(left, 150);
+}
+
 TEST(ListViewPainting, HandlerRemovingItemsWhilePaintingDoesNotCrash)
 {
     ListViewHost host = makeShown(1, false);
