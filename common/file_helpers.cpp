@@ -1,5 +1,6 @@
 #include "common/file_helpers.h"
 
+#include "common/program_state.h"
 #include "platform/control_error.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -59,7 +60,18 @@ bool Show_File_Dialog(QString &fileName, QString &fileTitle, std::uint32_t flags
         if (!chosen) {
             return false;
         }
-        fileName = Trim_Null(*chosen);
+        const QString chosenName = Trim_Null(*chosen);
+        // A typed name may lie in a folder that does not exist: refuse it with a message here,
+        // so that a save never fails later without a word.
+        const QString folder = QFileInfo(chosenName).absolutePath();
+        if ((flags & OFN_PATHMUSTEXIST) != 0 && !QFileInfo(folder).isDir()) {
+            dialogs().message(
+                {title.trimmed().isEmpty() ? Program_Title : title.trimmed(),
+                 QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist."),
+                 MessageIcon::Warning, MessageButtons::Ok, owner});
+            return false;
+        }
+        fileName = chosenName;
         fileTitle = QFileInfo(fileName).fileName();
         return true;
     } catch (const ControlError &error) {

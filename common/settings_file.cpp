@@ -31,7 +31,15 @@ void showError1()
 
 std::int32_t Get_Ini_Int(const QString &section, const QString &key, const QString &file)
 {
-    return readProfileInt(section, key, 0, file);
+    // A huge hostile file can exhaust memory here as in the string reader: report it the same
+    // way instead of letting the exception end the program.
+    try {
+        runFault();
+        return readProfileInt(section, key, 0, file);
+    } catch (const std::exception &) {
+        showError1();
+        return 0;
+    }
 }
 
 QString Get_Ini_String(const QString &section, const QString &key, const QString &defaultValue,

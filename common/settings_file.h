@@ -9,7 +9,8 @@
 // functions.
 
 // The entry as a whole number; 0 when the file, section or key is missing or the value does not
-// start with a number (an optional sign is read).
+// start with a number (an optional sign is read). After a run-time error (memory exhausted by
+// a huge file) the box "ERROR 1" is shown and the result is 0.
 std::int32_t Get_Ini_Int(const QString &section, const QString &key, const QString &file);
 
 // The entry cut to at most size - 1 characters, `defaultValue` when it is missing. After a
@@ -23,6 +24,6 @@ QString Get_Ini_String(const QString &section, const QString &key, const QString
 bool Write_Ini_String(const QString &section, const QString &key, const QString &value,
                       const QString &file);
 
-// Tests make the string helpers fail: `fault` runs inside them before the file is touched and
+// Tests make the helpers fail: `fault` runs inside them before the file is touched and
 // may throw. An empty function removes it.
 void setSettingsFaultForTesting(std::function<void()> fault);

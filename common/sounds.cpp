@@ -3,11 +3,11 @@
 #include "common/file_helpers.h"
 #include "common/program_state.h"
 #include "common/settings_file.h"
+#include "platform/file_read.h"
 #include "platform/sound/sound_engine.h"
 #include "platform/sound/wave_parser.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 Sound_Set Sounds;
 
@@ -53,23 +53,11 @@ bool Load_Wave_File(const QString &path, int number)
     if (!target) {
         return false;
     }
-    // Only regular files: opening a named pipe would wait for a writer, and a device has no
-    // length to check against the cap.
-    if (!QFileInfo(path).isFile()) {
+    std::optional<QByteArray> read = readRegularFile(path, MaxSoundFileBytes);
+    if (!read || read->isEmpty() || !parseWave(*read)) {
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const qint64 length = file.size();
-    if (length <= 0 || length > MaxSoundFileBytes) {
-        return false;
-    }
-    QByteArray bytes = file.read(length);
-    if (bytes.size() != length || !parseWave(bytes)) {
-        return false;
-    }
+    QByteArray bytes = std::move(*read);
     // The file's bytes and one 0 after them, as the sound has always been kept.
     bytes.append('\0');
     *target = std::move(bytes);

@@ -70,6 +70,11 @@ int Main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        reportFatalError(QStringLiteral("cannot start: there is no display to show the window "
+                                        "on (DISPLAY is not set)"));
+    }
     installToolkitMessageLog();
     QApplication app(argc, argv);
     installFontSubstitutions();

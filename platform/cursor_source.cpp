@@ -1,42 +1,42 @@
 #include "platform/cursor_source.h"
 
+#include "platform/cursor.h"
+
 #include <QApplication>
-#include <QCursor>
 #include <QWidget>
 
 namespace CursorSource {
 namespace {
 
-// The replaceable source; empty members mean the toolkit's own answer.
-Source &current()
+// The replaceable answer; empty means the toolkit's own.
+std::function<QWidget *(const QPoint &)> &installedWidgetAt()
 {
-    static Source source;
-    return source;
+    static std::function<QWidget *(const QPoint &)> widgetAt;
+    return widgetAt;
 }
 
 } // namespace
 
 QPoint position()
 {
-    const Source &source = current();
-    return source.position ? source.position() : QCursor::pos();
+    return cursorPosition();
 }
 
 QWidget *widgetAt(const QPoint &global)
 {
-    const Source &source = current();
-    return source.widgetAt ? source.widgetAt(global) : QApplication::widgetAt(global);
+    const auto &installed = installedWidgetAt();
+    return installed ? installed(global) : QApplication::widgetAt(global);
 }
 
-Override::Override(Source source)
-    : m_previous(current())
+Override::Override(std::function<QWidget *(const QPoint &global)> widgetAt)
+    : m_previous(installedWidgetAt())
 {
-    current() = std::move(source);
+    installedWidgetAt() = std::move(widgetAt);
 }
 
 Override::~Override()
 {
-    current() = std::move(m_previous);
+    installedWidgetAt() = std::move(m_previous);
 }
 
 } // namespace CursorSource

@@ -6,35 +6,30 @@
 
 class QWidget;
 
-// The one place the controls that poll the pointer ask where it is: the global cursor position
-// and the top-level-most widget under a global point. By default these are the toolkit's own
-// (QCursor::pos, QApplication::widgetAt); tests put a scripted source in place for a scope.
+// What the controls that poll the pointer ask: where it is (platform/cursor.h's
+// cursorPosition, which tests set with ScopedCursorPosition) and which widget is under a
+// screen point (QApplication::widgetAt by default; tests put a scripted answer in place with
+// an Override for a scope).
 //
-// Where the windowing system gives no global pointer position (Wayland), the default position
-// is the last one the toolkit saw, so a poll may misjudge "outside" there; X11 is exact.
+// Where the windowing system gives no global pointer position (Wayland), the position is the
+// last one the toolkit saw, so a poll may misjudge "outside" there; X11 is exact.
 namespace CursorSource {
 
-struct Source
-{
-    std::function<QPoint()> position;
-    std::function<QWidget *(const QPoint &global)> widgetAt;
-};
-
 QPoint position();
-// The widget under the global point `global`; null over no widget of this program.
+// The widget under the screen point `global`; null over no widget of this program.
 QWidget *widgetAt(const QPoint &global);
 
-// Replaces the source until destroyed; an empty function keeps the default for that query.
+// Replaces the answer of widgetAt until destroyed.
 class Override
 {
 public:
-    explicit Override(Source source);
+    explicit Override(std::function<QWidget *(const QPoint &global)> widgetAt);
     ~Override();
     Override(const Override &) = delete;
     Override &operator=(const Override &) = delete;
 
 private:
-    Source m_previous;
+    std::function<QWidget *(const QPoint &)> m_previous;
 };
 
 } // namespace CursorSource

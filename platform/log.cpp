@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -66,13 +67,24 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &m
         appendToLogFile(stampedLine("WARNING", message));
         return;
     case QtCriticalMsg:
-    case QtFatalMsg:
         appendToLogFile(stampedLine("ERROR", message));
         return;
+    case QtFatalMsg:
+        // The program ends here: say why in one line, and end without the core dump that
+        // the toolkit's abort() would leave.
+        reportFatalError(message.section(QLatin1Char('\n'), 0, 0));
     }
 }
 
 } // namespace
+
+void reportFatalError(const QString &message)
+{
+    appendToLogFile(stampedLine("ERROR", message));
+    std::fprintf(stderr, "tavvik-reaction-times: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 void logError(const QString &message)
 {

@@ -7,6 +7,10 @@
 // ignored (logging must never take the program down).
 void logError(const QString &message);
 
+// Ends the program after a failure it cannot go on from: the one-line reason goes to stderr
+// and into the log file, and the exit code is 1 (no core dump).
+[[noreturn]] void reportFatalError(const QString &message);
+
 // Where the log file lives; tests point it elsewhere. An empty path turns the file off.
 void setLogFilePath(const QString &path);
 QString logFilePath();

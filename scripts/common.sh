@@ -1,10 +1,11 @@
-# Shared by run.sh and test.sh: install what the build needs, then configure and build in build/.
+# Shared by run.sh and test.sh: install what the build needs, then configure and build.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build}"
+CMAKE_ARGS=(-DTAVVIK_WERROR=ON)
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgif-dev
+PACKAGES=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-multimedia-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
     fonts-comic-neue xvfb xauth)
 
@@ -31,7 +32,26 @@ ensure_packages() {
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
+# ccache keyed on paths relative to the checkout, so that a fresh clone elsewhere (CI's) reuses
+# what an earlier build compiled.
+use_ccache() {
+    command -v ccache >/dev/null 2>&1 || return 0
+    export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+    export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+}
+
 build_all() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    use_ccache
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "${CMAKE_ARGS[@]}"
+    cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# Runs one named stage and prints how long it took.
+stage() {
+    local name="$1"
+    shift
+    local start=$SECONDS
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
 }

@@ -1,8 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in build/ and runs every test offscreen.
+# Installs what is missing, builds everything and runs every test offscreen.
+#   ./scripts/test.sh              the normal build, in build/
+#   ./scripts/test.sh --sanitize   AddressSanitizer and UndefinedBehaviorSanitizer (gcc), in
+#                                  build-sanitize/ (no benchmarks)
+#   ./scripts/test.sh --clang      everything built with clang, in build-clang/ (run it before
+#                                  landing a change to the build files)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ensure_packages
-build_all
+
+case "${1:-}" in
+"") ;;
+--sanitize)
+    BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build-sanitize}"
+    CMAKE_ARGS+=(-DTAVVIK_SANITIZE=ON -DTAVVIK_BENCH=OFF)
+    # Leak reports are left out: the toolkit keeps caches alive until the process ends.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+    ;;
+--clang)
+    BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build-clang}"
+    PACKAGES+=(clang)
+    export CC=clang CXX=clang++
+    ;;
+*)
+    echo "usage: $0 [--sanitize | --clang]" >&2
+    exit 2
+    ;;
+esac
+
+stage "install" ensure_packages
+stage "build ($(basename "$BUILD_DIR"))" build_all
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)"
+stage "tests ($(basename "$BUILD_DIR"))" \
+    ctest --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

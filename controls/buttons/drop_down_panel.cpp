@@ -15,10 +15,12 @@
 #include <QPointer>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int InvalidPropertyValue = 380;
+constexpr int Overflow = 6;
 const QString LabelFace = QStringLiteral("MS Sans Serif");
 
 QVariant colorValue(OleColor color)
@@ -396,6 +398,10 @@ void DDFrm::setTitleAppearance(int appearance)
 
 void DDFrm::setTitleBorder(int border)
 {
+    if (border < std::numeric_limits<qint16>::min() ||
+        border > std::numeric_limits<qint16>::max()) {
+        throw ControlError(Overflow, QStringLiteral("Overflow"), QStringLiteral("DDFrm"));
+    }
     m_titleBorder = static_cast<qint16>(border);
     changed("TitleBorder", true);
 }
@@ -448,7 +454,8 @@ void DDFrm::ReadProperties(const PropertyBag &bag)
     m_title = bag.ReadProperty(QStringLiteral("Title"), QString()).toString();
     const int align = readInt(bag, QStringLiteral("TitleAlign"), 0);
     m_titleAlign = align >= 0 && align <= 2 ? align : 0;
-    m_titleBorder = static_cast<qint16>(readInt(bag, QStringLiteral("TitleBorder"), 0));
+    const int border = readInt(bag, QStringLiteral("TitleBorder"), 0);
+    m_titleBorder = static_cast<qint16>(border == static_cast<qint16>(border) ? border : 0);
     m_titleAppearance = readInt(bag, QStringLiteral("TitleAppearance"), 0);
     m_expandedHeight =
         readInt(bag, QStringLiteral("ExpandedHeight"), static_cast<int>(std::lround(Height())));

@@ -70,6 +70,7 @@ public:
     int TitleAppearance() const { return m_titleAppearance; }
     void setTitleAppearance(int appearance);
     int TitleBorder() const { return m_titleBorder; }
+    // Kept as a 16-bit value: beyond it, ControlError(6) and nothing changes.
     void setTitleBorder(int border);
     OleColor TitleBackColor() const { return m_titleBackColor; }
     void setTitleBackColor(OleColor color);

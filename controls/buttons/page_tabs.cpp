@@ -5,16 +5,19 @@
 #include "platform/control_error.h"
 #include "platform/forms/property_bag.h"
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/window_shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+#include <limits>
+
 namespace {
 
 constexpr int InvalidPropertyValue = 380;
 constexpr int InvalidArrayIndex = 381;
+constexpr int Overflow = 6;
 
 const QString DefaultCaptions =
     QStringLiteral("Tab0|Tab1|Tab2|Tab3|Tab4|Tab5|Tab6|Tab7|Tab8|Tab9|");
@@ -118,7 +121,10 @@ void PageTabs::setNumberOfTabs(int count)
 
 void PageTabs::setFirstTabLeft(int left)
 {
-    m_firstTabLeft = static_cast<qint16>(left);
+    if (left < std::numeric_limits<qint16>::min() || left > std::numeric_limits<qint16>::max()) {
+        throw ControlError(Overflow, QStringLiteral("Overflow"), QStringLiteral("PageTabs"));
+    }
+    m_firstTabLeft = left;
     if (markChanged("FirstTabLeft")) {
         DrawTabs();
     }
@@ -254,7 +260,11 @@ QRect PageTabs::highlightGeometry() const
 void PageTabs::DrawBody()
 {
     m_region = tabStripRegion(measure(), m_activeTab, width(), height());
-    setWindowRegion(this, m_region);
+    if (m_region.isEmpty()) {
+        clearWindowShape(*this);
+    } else {
+        setWindowShape(*this, m_region);
+    }
     m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     paintTabBody(m_image, resolvedColors());
 }
@@ -379,8 +389,8 @@ void PageTabs::ReadProperties(const PropertyBag &bag)
     m_captions = captions.typeId() == QMetaType::QString ? captions.toString() : DefaultCaptions;
     const int count = storedInt(bag, QStringLiteral("NumberOfTabs")).value_or(4);
     m_numberOfTabs = count >= 1 && count <= TabRow::MaxTabs ? count : 4;
-    m_firstTabLeft =
-        static_cast<qint16>(storedInt(bag, QStringLiteral("FirstTabLeft")).value_or(2));
+    const int firstLeft = storedInt(bag, QStringLiteral("FirstTabLeft")).value_or(2);
+    m_firstTabLeft = firstLeft == static_cast<qint16>(firstLeft) ? firstLeft : 2;
     const int active = storedInt(bag, QStringLiteral("ActiveTab")).value_or(0);
     m_activeTab = active >= 0 && active < m_numberOfTabs ? active : 0;
     for (const ColorSetting &setting : ColorSettings) {

@@ -42,6 +42,7 @@ public:
     // first tab active.
     void setNumberOfTabs(int count);
     int FirstTabLeft() const { return m_firstTabLeft; }
+    // A 16-bit value: beyond it, ControlError(6) and nothing changes.
     void setFirstTabLeft(int left);
     int ActiveTab() const { return m_activeTab; }
     // 0..NumberOfTabs - 1, else ControlError(380) and nothing changes.

@@ -1,6 +1,5 @@
 #include "controls/buttons/tab_strip_geometry.h"
 
-#include "platform/gdi/region.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -47,6 +46,19 @@ QString replaceField(const QString &text, int index, const QString &caption)
 
 } // namespace TabCaptions
 
+namespace {
+
+// A rectangle with its right and bottom edges outside; empty when it has no area.
+QRegion rectRegion(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return QRegion(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
 TabRow measureTabs(const QString &captions, int count, int firstLeft,
                    const std::function<double(const QString &)> &textWidth)
 {
@@ -78,10 +90,10 @@ QRegion tabStripRegion(const TabRow &row, int active, int width, int height)
     const int H = height;
     const int n = row.count;
     const int a = active;
-    QRegion region =
-        combineRegion(rectRegion(0, 0, W, H), rectRegion(0, H - 2, 1, H), RegionCombine::Diff);
+    QRegion region = rectRegion(0, 0, W, H).subtracted(rectRegion(0, H - 2, 1, H));
+    // Each piece is combined by exclusive or: it is cut away where it lies inside.
     auto cut = [&region](int left, int top, int right, int bottom) {
-        region = combineRegion(region, rectRegion(left, top, right, bottom), RegionCombine::Xor);
+        region = region.xored(rectRegion(left, top, right, bottom));
     };
     cut(1, H - 1, 2, H);
     if (n > 0 && a >= 0 && a < n) {
@@ -138,6 +150,6 @@ QRegion tabStripRegion(const TabRow &row, int active, int width, int height)
         }
     }
     cut(W - 2, H - 1, W, H);
-    region = combineRegion(region, rectRegion(W - 1, H - 2, W, H - 1), RegionCombine::Diff);
+    region = region.subtracted(rectRegion(W - 1, H - 2, W, H - 1));
     return region;
 }

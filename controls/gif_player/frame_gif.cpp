@@ -7,6 +7,15 @@ namespace {
 constexpr int HeaderSize = 13;
 constexpr int IdentityPaletteSize = 768;
 constexpr int ControlExtensionSize = 8;
+
+// Appends bytes through resize and copy: GCC 12's optimiser misreads a range insert into a
+// reserved vector as an overflow (-Wstringop-overflow) in optimised builds.
+void append(std::vector<uint8_t> &out, std::span<const uint8_t> bytes)
+{
+    const size_t at = out.size();
+    out.resize(at + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+}
 } // namespace
 
 std::vector<uint8_t> buildFrameGif(std::span<const uint8_t> source, const GifStructure &gif,
@@ -18,7 +27,7 @@ std::vector<uint8_t> buildFrameGif(std::span<const uint8_t> source, const GifStr
     out.reserve(static_cast<size_t>(HeaderSize + IdentityPaletteSize + ControlExtensionSize +
                                     frame.imageLength + 1));
 
-    out.insert(out.end(), source.begin(), source.begin() + HeaderSize);
+    append(out, source.first(HeaderSize));
     for (int i = 0; i < 3; ++i) {
         out[static_cast<size_t>(i)] =
             static_cast<uint8_t>(std::toupper(out[static_cast<size_t>(i)]));
@@ -32,14 +41,13 @@ std::vector<uint8_t> buildFrameGif(std::span<const uint8_t> source, const GifStr
 
     if (frame.hasControlExtension() && frame.firstBlock + ControlExtensionSize <= sourceSize) {
         const auto at = out.size();
-        out.insert(out.end(), source.begin() + frame.firstBlock,
-                   source.begin() + frame.firstBlock + ControlExtensionSize);
+        append(out, source.subspan(static_cast<size_t>(frame.firstBlock), ControlExtensionSize));
         out[at + 3] &= ~uint8_t(1);
     }
 
     const size_t block = out.size();
-    out.insert(out.end(), source.begin() + frame.imageOffset,
-               source.begin() + frame.imageOffset + frame.imageLength);
+    append(out, source.subspan(static_cast<size_t>(frame.imageOffset),
+                               static_cast<size_t>(frame.imageLength)));
     // The reader kept the frame only with its whole descriptor (and local table) present.
     std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(block) + 1, 4, uint8_t(0));
     std::copy_n(out.begin() + static_cast<std::ptrdiff_t>(block) + 5, 4, out.begin() + 6);

@@ -4,6 +4,7 @@
 #include "controls/gif_player/gif_encoder.h"
 #include "controls/gif_player/stretch.h"
 #include "platform/colors.h"
+#include "platform/file_read.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/form_control.h"
 #include "platform/forms/property_bag.h"
@@ -185,15 +186,12 @@ bool GifPlayer::LoadAnimatedGIF_Array(const QByteArray &bytes)
 
 bool GifPlayer::LoadAnimatedGIF_File(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Regular files of at most 64 MB only: a named pipe or a device would block or never end.
+    const std::optional<QByteArray> bytes = readRegularFile(fileName);
+    if (!bytes || bytes->isEmpty()) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) {
-        return false;
-    }
-    m_gifBytes = bytes;
+    m_gifBytes = *bytes;
     return loadAndFit();
 }
 

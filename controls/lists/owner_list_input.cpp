@@ -270,11 +270,10 @@ void OwnerList::keyPressEvent(QKeyEvent *event)
     if (!self) {
         return;
     }
-    if (code != 0) {
-        emit KeyDown(code, shift);
-        if (!self) {
-            return;
-        }
+    // Every key is reported, a key with no virtual-key code as 0.
+    emit KeyDown(code, shift);
+    if (!self) {
+        return;
     }
     const int ascii = keyAscii(*event);
     if (ascii != 0) {
@@ -290,9 +289,7 @@ void OwnerList::keyReleaseEvent(QKeyEvent *event)
     }
     const int code =
         virtualKeyFromQtKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
-    if (code != 0) {
-        emit KeyUp(code, shiftCode(event->modifiers()));
-    }
+    emit KeyUp(code, shiftCode(event->modifiers()));
 }
 
 // ---------------------------------------------------------------- scroll bar and focus

@@ -32,13 +32,13 @@ AveragesResult computeAverages(const QStringList &source, int accuracyIndex, boo
     summary.Accuracy_Index = std::int16_t(accuracyIndex);
 
     // The listing shows the set as it stands; the statistics need it sorted either way.
-    // std::stable_sort orders equal values as the bubble sort would.
+    // Equal whole numbers cannot be told apart, so any sort orders them as the bubble sort.
     if (sortedListing) {
-        std::stable_sort(set.begin(), set.end());
+        std::sort(set.begin(), set.end());
     }
     result.listing = setListing(set);
     if (!sortedListing) {
-        std::stable_sort(set.begin(), set.end());
+        std::sort(set.begin(), set.end());
     }
 
     // Each measure reads what the steps before it stored.

@@ -122,8 +122,9 @@ Loaded load(const QString &path)
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxProfileFileSize) {
         return {LoadStatus::Unreadable, nullptr};
     }
-    ProfileDocument document = samePath && cached->bytes == bytes ? std::move(cached->document)
-                                                                  : ProfileDocument::parse(bytes);
+    ProfileDocument document = samePath && cached->bytes == bytes
+                                   ? std::move(cached->document)
+                                   : ProfileDocument::fromBytes(bytes);
     remember(path, identity, checkedAt, std::move(bytes), std::move(document));
     if (!cache()) {
         return {LoadStatus::Unreadable, nullptr};

@@ -2,6 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -11,19 +14,19 @@ enum class LineKind { Other, Header, Entry };
 struct ParsedLine
 {
     LineKind kind = LineKind::Other;
-    QByteArray name;  // section or key name, trimmed
-    QByteArray value; // the raw text after "=", untrimmed
+    QByteArrayView name;  // section or key name, trimmed
+    QByteArrayView value; // the raw text after "=", untrimmed
 };
 
-ParsedLine parseLine(const QByteArray &line)
+ParsedLine parseLine(QByteArrayView line)
 {
-    const QByteArray text = line.trimmed();
+    const QByteArrayView text = line.trimmed();
     if (text.startsWith('[')) {
         const qsizetype close = text.indexOf(']');
         if (close < 0) {
             return {};
         }
-        return {LineKind::Header, text.mid(1, close - 1).trimmed(), {}};
+        return {LineKind::Header, text.sliced(1, close - 1).trimmed(), {}};
     }
     if (text.isEmpty() || text.startsWith(';')) {
         return {};
@@ -32,12 +35,41 @@ ParsedLine parseLine(const QByteArray &line)
     if (equals <= 0) {
         return {};
     }
-    const QByteArray name = text.left(equals).trimmed();
+    const QByteArrayView name = text.first(equals).trimmed();
     if (name.isEmpty()) {
         return {};
     }
-    const qsizetype rawEquals = line.indexOf('=');
-    return {LineKind::Entry, name, line.mid(rawEquals + 1)};
+    return {LineKind::Entry, name, line.sliced(line.indexOf('=') + 1)};
+}
+
+// One line of the text: its bytes without the line end, and where the next line starts.
+struct Line
+{
+    QByteArrayView text;
+    quint32 next = 0;
+};
+
+Line lineAt(const QByteArray &text, quint32 offset)
+{
+    const char *start = text.constData() + offset;
+    const size_t left = size_t(text.size()) - offset;
+    const char *newline = static_cast<const char *>(std::memchr(start, '\n', left));
+    const size_t length = newline ? size_t(newline - start) : left;
+    QByteArrayView line(start, qsizetype(length));
+    if (line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return {line, newline ? quint32(offset + length + 1) : quint32(text.size())};
+}
+
+template<typename Visit>
+void forEachLine(const QByteArray &text, quint32 from, Visit visit)
+{
+    for (quint32 offset = from; offset < quint32(text.size());) {
+        const Line line = lineAt(text, offset);
+        visit(offset, line.text);
+        offset = line.next;
+    }
 }
 
 QString decodeText(QByteArrayView bytes)
@@ -55,12 +87,40 @@ QString foldedName(QByteArrayView bytes)
     return decodeText(bytes).toCaseFolded();
 }
 
+QString foldedName(QStringView name)
+{
+    return name.trimmed().toString().toCaseFolded();
+}
+
+// Names are hashed over the UTF-8 of their case-folded text, so that the parser can hash a
+// plain ASCII name (nearly every name) straight from its bytes without building a string.
+quint32 foldedHash(const QString &folded, size_t seed)
+{
+    return quint32(qHash(folded.toUtf8(), seed));
+}
+
+quint32 nameHash(QByteArrayView name, size_t seed)
+{
+    char lower[64];
+    if (name.size() > qsizetype(sizeof lower)) {
+        return foldedHash(foldedName(name), seed);
+    }
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c & 0x80) {
+            return foldedHash(foldedName(name), seed);
+        }
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    }
+    return quint32(qHash(QByteArrayView(lower, name.size()), seed));
+}
+
 // One pair of matching quotes round the whole value is not part of it.
-QByteArray unquoted(QByteArray value)
+QByteArrayView unquoted(QByteArrayView value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
-        return value.mid(1, value.size() - 2);
+        return value.sliced(1, value.size() - 2);
     }
     return value;
 }
@@ -71,81 +131,137 @@ bool holdsLineBreak(const QString &text)
            text.contains(QChar(0));
 }
 
+QByteArray entryLine(QByteArrayView name, const QString &value)
+{
+    return name.toByteArray() + '=' + value.toUtf8();
+}
+
 } // namespace
 
-ProfileDocument ProfileDocument::parse(QByteArrayView bytes)
+ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
-    document.m_sections.emplace_back();
-    QByteArrayView rest = bytes;
-    if (rest.startsWith(Utf8Bom)) {
-        document.m_bom = true;
-        rest = rest.sliced(Utf8Bom.size());
+    document.m_text = std::move(bytes);
+    if (document.m_text.startsWith(Utf8Bom)) {
+        document.m_start = quint32(Utf8Bom.size());
     }
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView line = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        const QByteArray lineBytes = line.toByteArray();
-        const ParsedLine parsed = parseLine(lineBytes);
+    // Counted first so that every table is allocated once at its exact size.
+    size_t headers = 0;
+    size_t entries = 0;
+    forEachLine(document.m_text, document.m_start, [&](quint32, QByteArrayView line) {
+        const LineKind kind = parseLine(line).kind;
+        headers += kind == LineKind::Header;
+        entries += kind == LineKind::Entry;
+    });
+    document.m_sections.reserve(headers + 1);
+    document.m_sectionSlots.reserve(headers);
+    document.m_keySlots.reserve(entries);
+
+    document.m_sections.push_back({document.m_start, document.m_start});
+    forEachLine(document.m_text, document.m_start, [&](quint32 offset, QByteArrayView line) {
+        const ParsedLine parsed = parseLine(line);
+        const quint32 section = quint32(document.m_sections.size() - 1);
         if (parsed.kind == LineKind::Header) {
-            Section section;
-            section.header = lineBytes;
-            document.m_sections.push_back(std::move(section));
-            const QString name = foldedName(parsed.name);
-            if (!document.m_sectionIndex.contains(name)) {
-                document.m_sectionIndex.insert(name, int(document.m_sections.size()) - 1);
-            }
-        } else {
-            document.addLine(document.m_sections.back(), lineBytes);
+            document.m_sections.back().end = offset;
+            document.m_sections.push_back({offset, offset});
+            document.m_sectionSlots.push_back({nameHash(parsed.name, 0), section + 1});
+        } else if (parsed.kind == LineKind::Entry) {
+            document.m_keySlots.push_back({nameHash(parsed.name, section), offset});
         }
-    }
+    });
+    document.m_sections.back().end = quint32(document.m_text.size());
+    std::sort(document.m_sectionSlots.begin(), document.m_sectionSlots.end());
+    std::sort(document.m_keySlots.begin(), document.m_keySlots.end());
     return document;
 }
 
-void ProfileDocument::addLine(Section &section, QByteArray line)
+quint32 ProfileDocument::bodyBegin(quint32 section) const
 {
-    const int index = int(section.lines.size());
-    const ParsedLine parsed = parseLine(line);
-    if (parsed.kind == LineKind::Entry) {
-        const QString name = foldedName(parsed.name);
-        if (!section.keys.contains(name)) {
-            section.keys.insert(name, index);
+    const quint32 begin = m_sections[section].begin;
+    return hasHeader(section) ? lineAt(m_text, begin).next : begin;
+}
+
+std::optional<quint32> ProfileDocument::findSection(const QString &folded) const
+{
+    const quint32 hash = foldedHash(folded, 0);
+    auto slot = std::lower_bound(m_sectionSlots.begin(), m_sectionSlots.end(), Slot{hash, 0});
+    for (; slot != m_sectionSlots.end() && slot->hash == hash; ++slot) {
+        const Line header = lineAt(m_text, m_sections[slot->target].begin);
+        if (foldedName(parseLine(header.text).name) == folded) {
+            return slot->target;
         }
-        section.lastEntry = index;
     }
-    if (!line.trimmed().isEmpty()) {
-        section.lastNonBlank = index;
+    const auto added = m_addedSections.constFind(folded);
+    if (added != m_addedSections.constEnd()) {
+        return *added;
     }
-    section.lines.push_back(std::move(line));
+    return std::nullopt;
 }
 
-const ProfileDocument::Section *ProfileDocument::findSection(QStringView name) const
+std::optional<quint32> ProfileDocument::findKeyLine(quint32 section, const QString &folded) const
 {
-    const auto found = m_sectionIndex.constFind(name.trimmed().toString().toCaseFolded());
-    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[size_t(*found)];
+    const Section &range = m_sections[section];
+    if (range.begin == NoText) {
+        return std::nullopt;
+    }
+    const quint32 hash = foldedHash(folded, section);
+    auto slot = std::lower_bound(m_keySlots.begin(), m_keySlots.end(), Slot{hash, 0});
+    for (; slot != m_keySlots.end() && slot->hash == hash; ++slot) {
+        if (slot->target < range.begin || slot->target >= range.end) {
+            continue;
+        }
+        const Line line = lineAt(m_text, slot->target);
+        if (foldedName(parseLine(line.text).name) == folded) {
+            return slot->target;
+        }
+    }
+    return std::nullopt;
 }
 
-ProfileDocument::Section *ProfileDocument::findSection(QStringView name)
+const QByteArray *ProfileDocument::findAddedLine(quint32 section, const QString &folded) const
 {
-    return const_cast<Section *>(std::as_const(*this).findSection(name));
+    const auto index = m_addedKeys.constFind(QString::number(section) + QChar(0) + folded);
+    if (index == m_addedKeys.constEnd()) {
+        return nullptr;
+    }
+    return &m_appended.at(section).lines[*index];
+}
+
+quint32 ProfileDocument::insertionPoint(quint32 section) const
+{
+    const Section &range = m_sections[section];
+    if (range.begin == NoText) {
+        return NoText;
+    }
+    quint32 point = bodyBegin(section);
+    for (quint32 offset = point; offset < range.end;) {
+        const Line line = lineAt(m_text, offset);
+        offset = line.next;
+        if (!line.text.trimmed().isEmpty()) {
+            point = offset;
+        }
+    }
+    return point;
 }
 
 std::optional<QString> ProfileDocument::value(QStringView section, QStringView key) const
 {
-    const Section *found = findSection(section);
+    const std::optional<quint32> found = findSection(foldedName(section));
     if (!found) {
         return std::nullopt;
     }
-    const auto line = found->keys.constFind(key.trimmed().toString().toCaseFolded());
-    if (line == found->keys.constEnd()) {
+    const QString foldedKey = foldedName(key);
+    QByteArrayView line;
+    if (const std::optional<quint32> offset = findKeyLine(*found, foldedKey)) {
+        const auto replaced = m_replaced.find(*offset);
+        line = replaced != m_replaced.end() ? QByteArrayView(replaced->second)
+                                            : lineAt(m_text, *offset).text;
+    } else if (const QByteArray *added = findAddedLine(*found, foldedKey)) {
+        line = *added;
+    } else {
         return std::nullopt;
     }
-    const ParsedLine parsed = parseLine(found->lines[size_t(*line)]);
-    return decodeText(unquoted(parsed.value.trimmed()));
+    return decodeText(unquoted(parseLine(line).value.trimmed()));
 }
 
 bool ProfileDocument::setValue(const QString &section, const QString &key, const QString &value)
@@ -158,44 +274,84 @@ bool ProfileDocument::setValue(const QString &section, const QString &key, const
         keyName.startsWith(QLatin1Char('['))) {
         return false;
     }
-    Section *target = findSection(sectionName);
+    const QString foldedSection = sectionName.toCaseFolded();
+    std::optional<quint32> target = findSection(foldedSection);
     if (!target) {
-        Section added;
-        added.header = '[' + sectionName.toUtf8() + ']';
-        m_sections.push_back(std::move(added));
-        m_sectionIndex.insert(sectionName.toCaseFolded(), int(m_sections.size()) - 1);
-        target = &m_sections.back();
+        target = quint32(m_sections.size());
+        m_sections.push_back({NoText, NoText});
+        m_addedHeaders.emplace(*target, '[' + sectionName.toUtf8() + ']');
+        m_addedSections.insert(foldedSection, *target);
     }
-    const auto existing = target->keys.constFind(keyName.toCaseFolded());
-    if (existing != target->keys.constEnd()) {
-        // The key keeps the spelling it has in the file.
-        QByteArray &line = target->lines[size_t(*existing)];
-        line = parseLine(line).name + '=' + value.toUtf8();
+    // An existing key keeps the spelling it has in the file.
+    const QString foldedKey = keyName.toCaseFolded();
+    if (const std::optional<quint32> offset = findKeyLine(*target, foldedKey)) {
+        const auto replaced = m_replaced.find(*offset);
+        const QByteArrayView line = replaced != m_replaced.end() ? QByteArrayView(replaced->second)
+                                                                 : lineAt(m_text, *offset).text;
+        m_replaced[*offset] = entryLine(parseLine(line).name, value);
         return true;
     }
-    // After the section's last line that holds anything, so the blank lines that separate it
-    // from the next section stay where they are. Only blank lines follow that point, so no
-    // index in `keys` moves.
-    const int position = target->lastNonBlank + 1;
-    target->lines.insert(target->lines.begin() + position, keyName.toUtf8() + '=' + value.toUtf8());
-    target->keys.insert(keyName.toCaseFolded(), position);
-    target->lastEntry = position;
-    target->lastNonBlank = position;
+    const QString addedKey = QString::number(*target) + QChar(0) + foldedKey;
+    auto [appendix, created] = m_appended.try_emplace(*target);
+    if (created) {
+        appendix->second.before = insertionPoint(*target);
+    }
+    std::vector<QByteArray> &lines = appendix->second.lines;
+    const auto existing = m_addedKeys.constFind(addedKey);
+    if (existing != m_addedKeys.constEnd()) {
+        QByteArray &line = lines[*existing];
+        line = entryLine(parseLine(line).name, value);
+        return true;
+    }
+    lines.push_back(entryLine(keyName.toUtf8(), value));
+    m_addedKeys.insert(addedKey, quint32(lines.size() - 1));
     return true;
 }
 
 QByteArray ProfileDocument::toBytes() const
 {
     QByteArray bytes;
-    if (m_bom) {
+    bytes.reserve(m_text.size() + m_text.size() / 4 + 64);
+    if (m_start > 0) {
         bytes += Utf8Bom;
     }
-    for (const Section &section : m_sections) {
-        if (!section.header.isEmpty()) {
-            bytes += section.header + "\r\n";
+    const auto writeLine = [&bytes](QByteArrayView line) {
+        bytes += line;
+        bytes += "\r\n";
+    };
+    for (quint32 section = 0; section < m_sections.size(); ++section) {
+        const Section &range = m_sections[section];
+        const auto appendix = m_appended.find(section);
+        const Appendix *added = appendix == m_appended.end() ? nullptr : &appendix->second;
+        const auto writeAdded = [&] {
+            for (const QByteArray &line : added->lines) {
+                writeLine(line);
+            }
+        };
+        if (range.begin == NoText) {
+            writeLine(m_addedHeaders.at(section));
+            if (added) {
+                writeAdded();
+            }
+            continue;
         }
-        for (const QByteArray &line : section.lines) {
-            bytes += line + "\r\n";
+        quint32 offset = range.begin;
+        if (hasHeader(section)) {
+            const Line header = lineAt(m_text, offset);
+            writeLine(header.text);
+            offset = header.next;
+        }
+        while (offset < range.end) {
+            if (added && offset == added->before) {
+                writeAdded();
+            }
+            const Line line = lineAt(m_text, offset);
+            const auto replaced = m_replaced.find(offset);
+            writeLine(replaced != m_replaced.end() ? QByteArrayView(replaced->second) : line.text);
+            offset = line.next;
+        }
+        if (added && added->before >= range.end) {
+            writeAdded();
         }
     }
     return bytes;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The text of one INI file, parsed with the rules of the Windows profile-string functions:
@@ -18,12 +19,20 @@
 // Bytes pass through: a line is decoded as UTF-8 when it is valid UTF-8 and as Latin-1
 // otherwise, so files written on Windows read as they were written and lines this program does
 // not write keep their exact bytes. What this program writes is UTF-8.
+//
+// Settings and data files come from outside, so the parsed form stays small whatever the
+// content: the text is kept as read and indexed by offsets (8 bytes per section header and per
+// entry, nothing per other line), so a parse needs at most about 7 times the file's size. What
+// is written after parsing is kept beside the text.
 class ProfileDocument
 {
 public:
     // Reads CRLF and LF line ends alike. A lone CR does not end a line (nor does it for the
-    // Windows profile functions): it stays part of the line's text.
-    static ProfileDocument parse(QByteArrayView bytes);
+    // Windows profile functions): it stays part of the line's text. Files over 4 GB are not
+    // supported (offsets are 32-bit); callers cap the size long before.
+    static ProfileDocument parse(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
+    // The same for bytes the caller hands over: they are shared, not copied.
+    static ProfileDocument fromBytes(QByteArray bytes);
 
     // The value of `key` in `section`, trimmed and unquoted; nothing when either is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
@@ -38,20 +47,52 @@ public:
     QByteArray toBytes() const;
 
 private:
+    // A section of the text as read, from the start of its header line (the start of the text
+    // for the lines before any header) to the start of the next header line. Sections added by
+    // setValue have no text: both offsets are NoText.
     struct Section
     {
-        QByteArray header; // the "[name]" line as read; empty for the lines before any section
-        std::vector<QByteArray> lines;
-        QHash<QString, int> keys; // case-folded key name -> index into lines (first wins)
-        int lastEntry = -1;       // index of the last key line, -1 when there is none
-        int lastNonBlank = -1;    // index of the last line with something on it
+        quint32 begin = 0;
+        quint32 end = 0;
     };
+    // A hashed name and what it leads to: a section index, or a line's offset for a key. Slots
+    // are sorted by hash, then by target, so the first match that verifies is the first of its
+    // name.
+    struct Slot
+    {
+        quint32 hash = 0;
+        quint32 target = 0;
+        bool operator<(const Slot &other) const
+        {
+            return hash != other.hash ? hash < other.hash : target < other.target;
+        }
+    };
+    // Lines added to a section, written before the line at `before` (the first of the blank
+    // lines that end the section, or the section's end), so the blank lines that separate it
+    // from the next section stay where they are.
+    struct Appendix
+    {
+        quint32 before = 0;
+        std::vector<QByteArray> lines;
+    };
+    static constexpr quint32 NoText = 0xFFFFFFFFu;
 
-    void addLine(Section &section, QByteArray line);
-    Section *findSection(QStringView name);
-    const Section *findSection(QStringView name) const;
+    bool hasHeader(quint32 section) const { return section > 0; }
+    quint32 bodyBegin(quint32 section) const;
+    std::optional<quint32> findSection(const QString &folded) const;
+    std::optional<quint32> findKeyLine(quint32 section, const QString &folded) const;
+    const QByteArray *findAddedLine(quint32 section, const QString &folded) const;
+    quint32 insertionPoint(quint32 section) const;
 
-    std::vector<Section> m_sections;    // m_sections[0] holds the lines before the first header
-    QHash<QString, int> m_sectionIndex; // case-folded name -> first section of that name
-    bool m_bom = false;                 // a UTF-8 byte-order mark, kept when written back
+    QByteArray m_text;
+    quint32 m_start = 0; // past a UTF-8 byte-order mark, which is kept when written back
+    std::vector<Section> m_sections; // [0] holds the lines before the first header
+    std::vector<Slot> m_sectionSlots;
+    std::vector<Slot> m_keySlots; // hash of (section, key) -> offset of the entry's line
+
+    std::unordered_map<quint32, QByteArray> m_replaced;     // line offset -> the line written
+    std::unordered_map<quint32, Appendix> m_appended;       // section -> lines added to it
+    std::unordered_map<quint32, QByteArray> m_addedHeaders; // section -> header line
+    QHash<QString, quint32> m_addedSections;                // folded name -> section
+    QHash<QString, quint32> m_addedKeys; // section, NUL, folded key -> index in its appendix
 };

@@ -38,6 +38,17 @@ bool isViewInput(const QEvent *event)
 
 } // namespace
 
+void ViewInput::track(QAbstractItemView *view, const QEvent *event)
+{
+    if (event->type() == QEvent::Leave) {
+        m_window->setHotItem(-1);
+    } else if (event->type() == QEvent::MouseMove) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const QPoint at = view->viewport()->mapTo(m_window, mouse->position().toPoint());
+        m_window->setHotItem(m_window->hitTest(at).item);
+    }
+}
+
 void ViewInput::pressed(QAbstractItemView *, const QMouseEvent *event)
 {
     m_pressedButton = event->button();
@@ -97,13 +108,15 @@ ReportView::ReportView(ListViewWindow *window)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    setAllColumnsShowFocus(false);
     setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The list view hears every move over it, a button held or not.
+    viewport()->setMouseTracking(true);
 }
 
 bool ReportView::event(QEvent *event)
@@ -116,6 +129,7 @@ bool ReportView::event(QEvent *event)
 
 bool ReportView::viewportEvent(QEvent *event)
 {
+    m_input.track(this, event);
     if (isViewportInput(event)) {
         return m_window->funnel(event, viewport(),
                                 [this, event] { return QTreeView::viewportEvent(event); });
@@ -126,6 +140,9 @@ bool ReportView::viewportEvent(QEvent *event)
 void ReportView::mousePressEvent(QMouseEvent *event)
 {
     m_input.pressed(this, event);
+    if (event->button() == Qt::MiddleButton) {
+        return; // the middle button selects nothing
+    }
     const QPoint at = viewport()->mapTo(m_window, event->position().toPoint());
     const ListViewWindow::HitTestInfo hit = m_window->hitTest(at);
     if (hit.item < 0 && indexAt(event->position().toPoint()).isValid()) {
@@ -206,6 +223,7 @@ IconView::IconView(ListViewWindow *window)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
+    viewport()->setMouseTracking(true);
 }
 
 bool IconView::event(QEvent *event)
@@ -218,6 +236,7 @@ bool IconView::event(QEvent *event)
 
 bool IconView::viewportEvent(QEvent *event)
 {
+    m_input.track(this, event);
     if (isViewportInput(event)) {
         return m_window->funnel(event, viewport(),
                                 [this, event] { return QListView::viewportEvent(event); });
@@ -228,6 +247,9 @@ bool IconView::viewportEvent(QEvent *event)
 void IconView::mousePressEvent(QMouseEvent *event)
 {
     m_input.pressed(this, event);
+    if (event->button() == Qt::MiddleButton) {
+        return; // the middle button selects nothing
+    }
     QListView::mousePressEvent(event);
 }
 

@@ -15,6 +15,8 @@ public:
         : m_window(window)
     {}
 
+    // Follows the item under the mouse.
+    void track(QAbstractItemView *view, const QEvent *event);
     void pressed(QAbstractItemView *view, const QMouseEvent *event);
     // After the view handled a release: NM_CLICK or NM_RCLICK for a press that began here.
     void released(QAbstractItemView *view, const QMouseEvent *event);

@@ -72,20 +72,27 @@ std::optional<WaveSound> parseWave(QByteArrayView bytes)
         return std::nullopt;
     }
     const quint32 riffSize = u32At(bytes, 4);
-    // The RIFF size counts from byte 8; everything the file claims must be in the buffer.
-    if (riffSize < 4 || riffSize > static_cast<quint64>(bytes.size() - 8)) {
+    if (riffSize < 4) {
         return std::nullopt;
     }
-    const qsizetype end = 8 + static_cast<qsizetype>(riffSize);
+    // The RIFF size counts from byte 8. Writers that stream (to a pipe, for instance) cannot go
+    // back to fill in the sizes and leave a placeholder such as 0x7FFFF000: the sound then ends
+    // with the buffer, and a "data" chunk keeps the whole frames that are present.
+    const qsizetype end = riffSize > static_cast<quint64>(bytes.size() - 8)
+                              ? bytes.size()
+                              : 8 + static_cast<qsizetype>(riffSize);
 
     std::optional<WaveFormat> format;
     qsizetype at = 12;
     // Every pass moves `at` forward by at least the 8-byte chunk header, so the loop ends.
     while (end - at >= 8) {
-        const quint32 size = u32At(bytes, at + 4);
+        quint32 size = u32At(bytes, at + 4);
         const qsizetype bodyAt = at + 8;
         if (size > static_cast<quint64>(end - bodyAt)) {
-            return std::nullopt;
+            if (!tagAt(bytes, at, "data")) {
+                return std::nullopt;
+            }
+            size = static_cast<quint32>(end - bodyAt);
         }
         const QByteArrayView body = bytes.sliced(bodyAt, size);
         if (tagAt(bytes, at, "fmt ")) {

@@ -25,9 +25,11 @@ struct WaveSound
 
 // Reads a complete RIFF/WAVE file image. Only uncompressed PCM with 8 or 16 bits per sample,
 // one or two channels and a sample rate from 1 Hz to MaxWaveSampleRate is playable; anything
-// else, a chunk whose size runs past the RIFF extent or the buffer, a "data" chunk before its
-// "fmt " chunk, or a sound without a single whole frame gives nullopt. Bytes after the RIFF
-// extent are ignored (a sound file loaded with a trailing 0 byte stays playable).
+// else, a chunk other than "data" whose size runs past the RIFF extent, a "data" chunk before
+// its "fmt " chunk, or a sound without a single whole frame gives nullopt. Bytes after the RIFF
+// extent are ignored (a sound file loaded with a trailing 0 byte stays playable). Sizes that
+// claim more than the buffer holds (placeholders left by streaming writers, or a cut-off file)
+// end the sound with the buffer: the whole frames present are played.
 std::optional<WaveSound> parseWave(QByteArrayView bytes);
 
 inline constexpr int MaxWaveSampleRate = 768000;

@@ -5,6 +5,7 @@
 #include "platform/winmsg/message_translation.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,60 @@ struct MessageHooks::Shared
     MessageHooks::Callback callback;
     // Paint dispatches in progress through this owner's hooks: no modal box may open then.
     int paintDepth = 0;
+};
+
+// Presses anywhere in a hooked widget (its children included) as WM_MOUSEACTIVATE to the
+// widget, before the press itself: a child window passes the message on to its parents, so a
+// control learns of every click in its children. Installed on the application while a hook
+// lists the message.
+class MouseActivateWatch : public QObject
+{
+public:
+    explicit MouseActivateWatch(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~MouseActivateWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        auto *pressed = qobject_cast<QWidget *>(watched);
+        if (!pressed || !m_window || (pressed != m_window && !m_window->isAncestorOf(pressed))) {
+            return false;
+        }
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        // A press a child ignores goes on to its parent as a copy: one message per press.
+        const PressKey key{mouse->timestamp(), mouse->button(), mouse->globalPosition()};
+        if (key == m_lastPress) {
+            return false;
+        }
+        m_lastPress = key;
+        const std::vector<WinMessage> messages = winMessagesFor(mouse);
+        const WinMessageId button = messages.empty() ? WM_LBUTTONDOWN : messages.front().message;
+        // wParam the top-level window, lParam the hit-test code (client area) and the message.
+        sendWinMessage(m_window, WM_MOUSEACTIVATE, reinterpret_cast<WParam>(m_window->window()),
+                       makeLParam(HTCLIENT, static_cast<int>(button)));
+        return false;
+    }
+
+private:
+    struct PressKey
+    {
+        quint64 timestamp = 0;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF global;
+        bool operator==(const PressKey &) const = default;
+    };
+
+    QPointer<QWidget> m_window;
+    PressKey m_lastPress;
 };
 
 // The hook of one widget for one owner.
@@ -39,6 +94,19 @@ public:
     MessageList &after() { return m_after; }
     LParam &userValue() { return m_userValue; }
 
+    // Watches presses in the widget's children while a list asks for WM_MOUSEACTIVATE.
+    void updateMouseActivateWatch()
+    {
+        const bool wanted =
+            !m_released && m_window &&
+            (m_before.matches(WM_MOUSEACTIVATE) || m_after.matches(WM_MOUSEACTIVATE));
+        if (wanted && !m_activateWatch) {
+            m_activateWatch = new MouseActivateWatch(m_window);
+        } else if (!wanted && m_activateWatch) {
+            delete m_activateWatch.data();
+        }
+    }
+
     // Empties the lists so no callback follows, and leaves the widget now or, when a dispatch
     // is in progress, at its end.
     void release()
@@ -46,6 +114,7 @@ public:
         m_released = true;
         m_before.remove(ALL_MESSAGES);
         m_after.remove(ALL_MESSAGES);
+        updateMouseActivateWatch();
         if (m_depth == 0) {
             takeOut(false);
         }
@@ -193,6 +262,7 @@ private:
     }
 
     QPointer<QWidget> m_window;
+    QPointer<MouseActivateWatch> m_activateWatch;
     std::shared_ptr<MessageHooks::Shared> m_shared;
     MessageList m_before;
     MessageList m_after;
@@ -321,6 +391,7 @@ void MessageHooks::changeLists(QWidget *window, WinMessageId message, int when,
     if (when & MSG_AFTER) {
         (this->*change)(message, hook->after());
     }
+    hook->updateMouseActivateWatch();
 }
 
 void MessageHooks::sc_AddMessage(QWidget *window, WinMessageId message, int when)

@@ -27,6 +27,10 @@ class HookFilter;
 // application log and an exclamation box titled "Error in <Owner>.<routine>" (queued when it
 // would open inside a paint), unless the owner switched the boxes off.
 //
+// WM_MOUSEACTIVATE has no Qt event: while a hook lists it, every mouse press in the widget or
+// any of its children first sends it to the widget (wParam the top-level window, lParam
+// HTCLIENT and the button-down message), as a child window passes it on to its parents.
+//
 // A widget's own handling here means its event(): other event filters installed on the widget
 // before the hook do not see an event the hook dispatches.
 class MessageHooks

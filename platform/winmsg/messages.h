@@ -38,6 +38,9 @@ inline constexpr WinMessageId WM_MOUSEWHEEL = 0x020A;
 inline constexpr WinMessageId WM_MOUSELEAVE = 0x02A3;
 inline constexpr WinMessageId WM_USER = 0x0400;
 
+// The hit-test code of a window's client area (WM_MOUSEACTIVATE's low word of lParam).
+inline constexpr int HTCLIENT = 1;
+
 // The key and button state bits of a mouse message's wParam.
 inline constexpr WParam MK_LBUTTON = 0x0001;
 inline constexpr WParam MK_RBUTTON = 0x0002;

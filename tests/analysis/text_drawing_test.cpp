@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr OleColor White = rgbColor(255, 255, 255);
 constexpr OleColor Red = rgbColor(255, 0, 0);
 
 std::set<std::pair<int, int>> inkOf(const QImage &image, QRgb background)

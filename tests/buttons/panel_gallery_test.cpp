@@ -4,8 +4,12 @@
 #include "controls/buttons/check_box.h"
 #include "controls/buttons/drop_down_panel.h"
 #include "controls/buttons/page_tabs.h"
+#include "controls/buttons/page_tabs_property_page.h"
+#include "platform/cursor.h"
+#include "platform/cursor_source.h"
 #include "platform/fonts.h"
 #include "platform/forms/property_bag.h"
+#include "platform/propertypage/property_page_frame.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,13 @@ private:
     int m_x = 8;
     int m_y = 8;
     int m_rowHeight = 0;
+};
+
+class GalleryCheck : public Check
+{
+public:
+    using Check::Check;
+    using Check::pollPointer;
 };
 
 } // namespace
@@ -114,27 +125,47 @@ TEST(PanelControlsGallery, WritesEachControlInEachState)
     Ini_Existed = iniExisted;
     sheet.newRow();
 
-    // The check box: the twelve pictures (idle, over, pressed, disabled by value), then a
-    // caption with an access key and a doubled ampersand, enabled and disabled.
+    // The check box in each look for each value, driven as a user would: idle, the pointer
+    // over it (a poll tick), held down, disabled; then a caption with an access key and a
+    // doubled ampersand, enabled and disabled.
     for (int value = 0; value < 3; ++value) {
         for (int look = 0; look < 4; ++look) {
-            CheckBoxLook checkLook;
-            checkLook.size = QSize(24, 19);
-            checkLook.backColor = 0xFFFFFF;
-            checkLook.picture = checkPicture(static_cast<CheckPictureLook>(look), value);
-            sheet.add(paintCheckBox(checkLook));
+            GalleryCheck check(&host);
+            check.setName(QStringLiteral("Check1"));
+            check.Move(0, 0, 150 * 15, 19 * 15);
+            check.InitProperties();
+            check.setCaption(QStringLiteral("Value %1").arg(value));
+            check.setValue(value);
+            const QPoint box = checkBoxGeometry(check.size()).picture.center();
+            switch (static_cast<CheckPictureLook>(look)) {
+            case CheckPictureLook::Idle:
+                break;
+            case CheckPictureLook::MouseOver: {
+                ScopedCursorPosition cursor(check.mapToGlobal(box));
+                CursorSource::Override under([&check](const QPoint &) { return &check; });
+                check.pollPointer();
+                break;
+            }
+            case CheckPictureLook::Pushed:
+                QTest::mousePress(&check, Qt::LeftButton, {}, box);
+                break;
+            case CheckPictureLook::Disabled:
+                check.setEnabled(false);
+                break;
+            }
+            sheet.add(check.grab().toImage());
         }
+        sheet.newRow();
     }
     for (const bool enabled : {true, false}) {
         Check check(&host);
         check.setName(QStringLiteral("Check4"));
-        check.setGeometry(0, 0, 170, 19);
+        check.Move(0, 0, 170 * 15, 19 * 15);
         check.InitProperties();
         check.setCaption(QStringLiteral("Compare visual && &audio"));
         check.setBackColor(0x8000000Fu);
         check.setValue(1);
         check.setEnabled(enabled);
-        check.show();
         sheet.add(check.grab().toImage());
     }
     sheet.newRow();
@@ -160,6 +191,22 @@ TEST(PanelControlsGallery, WritesEachControlInEachState)
         tabs.setActiveTab(row.active);
         tabs.show();
         sheet.add(tabs.composedImage(toQColor(Backdrop)));
+        if (row.active == 2) {
+            // The corners and notches up close: build/panel_tabs_corners.png.
+            const QImage corner = tabs.composedImage(toQColor(Backdrop)).copy(0, 0, 150, 30);
+            EXPECT_TRUE(corner.scaled(corner.size() * 6)
+                            .save(buildOutputPath(QStringLiteral("panel_tabs_corners.png"))));
+        }
     }
+    sheet.newRow();
+
+    // The tab strip's page in the designer's frame, a strip selected.
+    PageTabs selected(&host);
+    selected.InitProperties();
+    PropertyPageFrame frame;
+    frame.setPage(new PageTabsPropertyPage);
+    frame.setSelectedControls({&selected});
+    frame.resize(260, 200);
+    sheet.add(frame.grab().toImage());
     EXPECT_TRUE(sheet.save(QStringLiteral("panel_controls_gallery.png")));
 }

@@ -97,7 +97,7 @@ TEST(FileHelpers, ShowFileDialogPassesTheRequestAndFillsTheAnswer)
     fake.answerFile(QStringLiteral("/home/pupil/class 7/run.rtd"));
     QString fileName = QStringLiteral("unchanged");
     QString fileTitle = QStringLiteral("unchanged");
-    EXPECT_TRUE(Show_File_Dialog(fileName, fileTitle, OFN_EXPLORER | OFN_PATHMUSTEXIST, nullptr,
+    EXPECT_TRUE(Show_File_Dialog(fileName, fileTitle, OFN_EXPLORER, nullptr,
                                  QStringLiteral("/home/pupil"),
                                  QStringLiteral(" Save the Reation Time Data as:"),
                                  QStringLiteral("Reaction Time Data (*.rtd)"), true));
@@ -110,6 +110,41 @@ TEST(FileHelpers, ShowFileDialogPassesTheRequestAndFillsTheAnswer)
     EXPECT_EQ(request.startFolder, QStringLiteral("/home/pupil"));
     EXPECT_EQ(request.filters, QStringList{QStringLiteral("Reaction Time Data (*.rtd)")});
     EXPECT_FALSE(request.fileMustExist);
+}
+
+TEST(FileHelpers, PathMustExistRefusesAMissingFolderWithAMessage)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        std::uint32_t flags;
+        QString chosen;
+        bool accepted;
+    } rows[] = {
+        {"existing folder", OFN_PATHMUSTEXIST, dir.filePath(QStringLiteral("run.rtd")), true},
+        {"missing folder", OFN_PATHMUSTEXIST, dir.filePath(QStringLiteral("gone/run.rtd")), false},
+        {"missing folder without the flag", 0, dir.filePath(QStringLiteral("gone/run.rtd")), true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs fake;
+        ScopedDialogs install(fake);
+        fake.answerFile(row.chosen);
+        QString fileName = QStringLiteral("before");
+        QString fileTitle;
+        EXPECT_EQ(Show_File_Dialog(fileName, fileTitle, row.flags, nullptr, {},
+                                   QStringLiteral(" Save the Reation Time Data as:"), {}, true),
+                  row.accepted);
+        EXPECT_EQ(fileName, row.accepted ? row.chosen : QStringLiteral("before"));
+        ASSERT_EQ(fake.messages().size(), row.accepted ? 0u : 1u);
+        if (!row.accepted) {
+            EXPECT_EQ(fake.messages()[0].title, QStringLiteral("Save the Reation Time Data as:"));
+            EXPECT_EQ(fake.messages()[0].text, QStringLiteral("The folder ") + dir.path() +
+                                                   QStringLiteral("/gone does not exist."));
+            EXPECT_EQ(fake.messages()[0].icon, MessageIcon::Warning);
+        }
+    }
 }
 
 TEST(FileHelpers, CancelLeavesTheCallersTextAlone)
@@ -186,6 +221,16 @@ TEST(FileHelpers, DocumentsFolderFallsBackToHome)
               home_path + QStringLiteral("/Documents"));
     EXPECT_FALSE(Get_Special_Folder(CSIDL_PERSONAL).endsWith(QLatin1Char('/')));
     EXPECT_EQ(Get_Special_Folder(26), QString()) << "other folders are not offered";
+}
+
+TEST(FileHelpers, RootHomeGivesNoDocumentsFolder)
+{
+    if (QDir(QStringLiteral("/Documents")).exists()) {
+        GTEST_SKIP() << "this machine has a /Documents folder";
+    }
+    HomeOverride override(QStringLiteral("/"));
+    EXPECT_EQ(Get_Special_Folder(CSIDL_PERSONAL), QString())
+        << "the settings file must never go to the root folder";
 }
 
 } // namespace

@@ -74,8 +74,9 @@ TEST_F(SettingsFileTest, RunTimeErrorShowsError1AndGivesNothing)
               QString());
     EXPECT_FALSE(Write_Ini_String(QStringLiteral("Settings"), QStringLiteral("Key"),
                                   QStringLiteral("new"), m_file));
+    EXPECT_EQ(Get_Ini_Int(QStringLiteral("Settings"), QStringLiteral("Key"), m_file), 0);
 
-    ASSERT_EQ(m_dialogs.messages().size(), 2u);
+    ASSERT_EQ(m_dialogs.messages().size(), 3u);
     for (const MessageRequest &box : m_dialogs.messages()) {
         EXPECT_EQ(box.title, QStringLiteral("Tavvik Reaction Times"));
         EXPECT_EQ(box.text, QStringLiteral("ERROR 1"));

@@ -117,7 +117,7 @@ TEST(LoadWaveFile, TakesAReadableWaveWithATrailingZero)
 TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
 {
     QTemporaryDir dir;
-    QByteArray truncated = shortWave.left(shortWave.size() - 100);
+    QByteArray truncated = shortWave.left(40); // cut before its first sample
     const QString big = dir.filePath("huge.wav");
     {
         QFile file(big);
@@ -138,7 +138,7 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
         {"folder missing", dir.filePath("no/such/folder/x.wav"), 2},
         {"a folder, not a file", dir.path(), 2},
         {"empty path", QString(), 2},
-        {"truncated WAVE", writeFile(dir, "cut.wav", truncated), 2},
+        {"WAVE cut before its samples", writeFile(dir, "cut.wav", truncated), 2},
         {"not a WAVE", writeFile(dir, "text.wav", "hello, not a sound"), 2},
         {"empty file", writeFile(dir, "empty.wav", {}), 2},
         {"larger than the cap", big, 2},
@@ -228,7 +228,7 @@ TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
 {
     QTemporaryDir files;
     const QString mine = writeFile(files, "mine.wav", shortWave);
-    const QString broken = writeFile(files, "broken.wav", shortWave.left(60));
+    const QString broken = writeFile(files, "broken.wav", shortWave.left(40));
     ScopedSettingsFile settings("[settings]\r\n"
                                 "sound1=" +
                                 files.path().toUtf8() +
@@ -246,7 +246,7 @@ TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
     EXPECT_EQ(Sounds.Sound3_Data, shortWave + QByteArray(1, '\0'));
     EXPECT_EQ(Sounds.Sound1_Data, Built_In_Sound(1)) << "a folder";
     EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2)) << "a missing file";
-    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a truncated WAVE";
+    EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a WAVE cut before its samples";
 }
 
 TEST(LoadSounds, MissingSettingsFileGivesTheBuiltInSounds)

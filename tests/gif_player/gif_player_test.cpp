@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -387,6 +391,11 @@ TEST(GifPlayer, FailedLoadsKeepTheGifOnShow)
     auto player = loadedPlayer(threeFrames());
     EXPECT_FALSE(player->LoadAnimatedGIF_Array(QByteArray()));
     EXPECT_FALSE(player->LoadAnimatedGIF_File("/no/such/file.gif"));
+    EXPECT_FALSE(player->LoadAnimatedGIF_File("/dev/zero")) << "a device is no file to read whole";
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.gif"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    EXPECT_FALSE(player->LoadAnimatedGIF_File(dir.filePath("pipe.gif"))) << "and must not block";
     EXPECT_EQ(player->FrameCount(), 3);
     EXPECT_EQ(player->Action(), 1);
 

@@ -399,6 +399,11 @@ TEST(OwnerListKeyTest, KeyEventsCarryTheirCodes)
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(down.at(2).at(0).toInt(), 40);
     EXPECT_EQ(press.count(), 1) << "arrows type nothing";
+
+    QTest::keyClick(&list, Qt::Key_Eacute, Qt::NoModifier);
+    ASSERT_EQ(down.count(), 4) << "a key without a virtual-key code is still reported";
+    EXPECT_EQ(down.at(3).at(0).toInt(), 0);
+    EXPECT_EQ(up.last().at(0).toInt(), 0);
 }
 
 TEST(OwnerListKeyTest, SpaceTogglesInMultipleSelectionAndAlwaysClicks)

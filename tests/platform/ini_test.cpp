@@ -1,6 +1,7 @@
 #include "platform/ini/profile.h"
 #include "platform/ini/profile_document.h"
 
+#include "tests/support/peak_memory.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,16 @@
 
 #include <optional>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVVIK_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -278,6 +288,69 @@ TEST_F(IniTest, LargestDataFileReadsEntryByEntry)
         ASSERT_EQ(readProfileString(QStringLiteral("DATA"), QStringLiteral("Data%1").arg(i), {}, 20,
                                     path()),
                   QStringLiteral("0.%1").arg(i));
+    }
+}
+
+// Settings and data files come from outside: whatever they hold, reading one must take memory
+// in proportion to its size. Each file is read in a child process, whose peak resident size is
+// measured from the moment before the read.
+TEST_F(IniTest, HostileFilesReadInBoundedMemory)
+{
+#ifdef TAVVIK_SANITIZED
+    GTEST_SKIP() << "the sanitizers' own memory hides what the parser takes";
+#endif
+    if (!peak_memory::resetPeak()) {
+        GTEST_SKIP() << "this kernel cannot reset the peak resident size";
+    }
+    constexpr qsizetype Size = 16 * 1024 * 1024;
+    const struct
+    {
+        const char *name;
+        QByteArray unit;
+    } rows[] = {
+        {"one-key sections", "[s]\r\nk=v\r\n"}, {"bare section headers", "[s]\n"},
+        {"empty section names", "[]\n"},        {"one section of short keys", "k=\n"},
+        {"distinct section names", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes;
+        bytes.reserve(Size + 64);
+        if (row.unit.isEmpty()) {
+            for (int i = 0; bytes.size() < Size; ++i) {
+                bytes += "[" + QByteArray::number(i, 36) + "]\nk=v\n";
+            }
+        } else {
+            while (bytes.size() < Size) {
+                bytes += row.unit;
+            }
+        }
+        writeBytes(path(), bytes);
+        const qint64 fileKb = bytes.size() / 1024;
+        bytes = {};
+
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            peak_memory::resetPeak();
+            const long before = peak_memory::residentKb();
+            const QString value =
+                readProfileString(QStringLiteral("t"), QStringLiteral("k"), {}, 255, path());
+            const long used = peak_memory::peakKb() - before + long(value.size());
+            (void)!::write(pipeEnds[1], &used, sizeof used);
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        long usedKb = -1;
+        const bool read = ::read(pipeEnds[0], &usedKb, sizeof usedKb) == sizeof usedKb;
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(read && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_LE(usedKb, 8 * fileKb + 8 * 1024) << "file " << fileKb << " KiB";
     }
 }
 

@@ -101,6 +101,16 @@ TEST(WaveParser, ReadsPlayablePcm)
          riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", "abc", false)),
          {8000, 1, 8},
          "abc"},
+        {"sizes left as placeholders by a streaming writer",
+         "RIFF" + u32(0x7FFFF024u) + "WAVE" + chunk("fmt ", fmtBody(1, 1, 22050, 16)) + "data" +
+             u32(0x7FFFF000u) + eightBytes,
+         {22050, 1, 16},
+         eightBytes},
+        {"cut-off file keeps its whole frames",
+         riff(chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", eightBytes + "\x09\x0a"))
+             .chopped(1),
+         {8000, 2, 16},
+         eightBytes},
         {"extensible PCM",
          riff(chunk("fmt ", extensibleBody(2, 48000, 16, true)) + chunk("data", eightBytes)),
          {48000, 2, 16},
@@ -120,8 +130,6 @@ TEST(WaveParser, RefusesWhatCannotBePlayed)
     const QByteArray fmt16 = chunk("fmt ", fmtBody(1, 1, 22050, 16));
     const QByteArray data = chunk("data", eightBytes);
     const QByteArray good = riff(fmt16 + data);
-    QByteArray dataTooLong = good;
-    dataTooLong.replace(dataTooLong.size() - 12, 4, u32(9));
     QByteArray hugeChunk = good;
     hugeChunk.replace(16, 4, u32(0xFFFFFFFFu));
     struct Row
@@ -134,9 +142,7 @@ TEST(WaveParser, RefusesWhatCannotBePlayed)
         {"only the RIFF tag", "RIFF"},
         {"not RIFF", "RIFX" + good.mid(4)},
         {"not WAVE", good.left(8) + "AVI " + good.mid(12)},
-        {"RIFF size past the buffer (truncated file)", riff(fmt16 + data, 2)},
         {"RIFF size below the form type", "RIFF" + u32(2) + "WAVE"},
-        {"data chunk longer than the file", dataTooLong},
         {"chunk size 0xFFFFFFFF", hugeChunk},
         {"no data chunk", riff(fmt16)},
         {"data before format", riff(data + fmt16)},

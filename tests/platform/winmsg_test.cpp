@@ -502,6 +502,40 @@ TEST_F(WinMsgTest, QtEventsReachHooksAsMessages)
     EXPECT_EQ(target.presses, 0); // kept from the widget by the before call
 }
 
+TEST_F(WinMsgTest, PressesInChildrenComeAsMouseActivateBeforeThePress)
+{
+    Target target;
+    target.resize(60, 40);
+    auto *child = new Target; // takes its presses: none goes on to the parent
+    child->setParent(&target);
+    child->setGeometry(10, 10, 20, 20);
+    Target unrelated;
+    Owner owner;
+    owner.hooks->sc_Subclass(&target);
+    owner.hooks->sc_AddMessage(&target, WM_MOUSEACTIVATE, MSG_BEFORE);
+    owner.hooks->sc_AddMessage(&target, WM_LBUTTONDOWN, MSG_BEFORE);
+
+    QTest::mousePress(child, Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(child, Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(&target, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mousePress(&unrelated, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(&unrelated, Qt::LeftButton, {}, QPoint(3, 4));
+    std::vector<WinMessageId> messages;
+    for (const Call &call : owner.calls) {
+        messages.push_back(call.message);
+    }
+    EXPECT_EQ(messages,
+              (std::vector<WinMessageId>{WM_MOUSEACTIVATE, WM_MOUSEACTIVATE, WM_LBUTTONDOWN}));
+
+    // Taken off the list, presses in children send nothing any more.
+    owner.calls.clear();
+    owner.hooks->sc_DelMessage(&target, WM_MOUSEACTIVATE, MSG_BEFORE);
+    QTest::mousePress(child, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(child, Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_TRUE(owner.calls.empty());
+}
+
 TEST_F(WinMsgTest, EventTranslation)
 {
     const QPointF at(5, -3);

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+
+#include "analysis/maths.h"
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +43,30 @@ TEST(DataSets, ConvertsResultTextsToScaledWholeNumbers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(itemValue(QString::fromLatin1(c.text), c.places), c.value);
+    }
+}
+
+TEST(DataSets, PlainTextsRoundAsTheirNumbers)
+{
+    // Result texts as the lists hold them, and a few odd ones, against the general conversion.
+    QStringList texts = {
+        "0.005",  "0.015", "0.0049999", "1.005", "2.675",        "-0.335",   "+0.4445",
+        "  .125", "12.",   "0",         "-0",    "999999.99995", "0.000050", "1.23456789012345",
+        "10.5e",  "0.1.2", "7,5"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> hundredThousandths(1, 300000);
+    for (int i = 0; i < 20000; ++i) {
+        texts << formatDouble(hundredThousandths(random) / 100000.0);
+    }
+    for (const QString &text : texts) {
+        for (int places = 2; places <= 4; ++places) {
+            const double general =
+                std::clamp(std::nearbyint(Round_To(Val(text), places) * std::pow(10, places)),
+                           double(std::numeric_limits<std::int32_t>::min()),
+                           double(std::numeric_limits<std::int32_t>::max()));
+            ASSERT_EQ(itemValue(text, places), std::int32_t(general))
+                << text.toStdString() << " at " << places;
+        }
     }
 }
 

@@ -1,0 +1,298 @@
+#include "core/analysis_views/analysis_data.h"
+
+#include "analysis/charts/charts.h"
+#include "core/analysis_views/analysis_window.h"
+#include "core/analysis_views/averages.h"
+#include "core/analysis_views/spearman.h"
+#include "core/summaries.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GroupedPlaces = 2; // the Groups and Compare views work in hundredths
+
+RevealGroup revealGroup(int group)
+{
+    return group == 0 ? RevealGroup::Statistics : RevealGroup::Outliers;
+}
+
+int buttonsOf(RevealGroup group)
+{
+    return group == RevealGroup::Statistics ? StatisticButtons : OutlierButtons;
+}
+
+} // namespace
+
+AnalysisData::AnalysisData(AnalysisWindow &window)
+    : m_window(window)
+{}
+
+ChartInputs AnalysisData::chartInputs() const
+{
+    ChartInputs inputs;
+    inputs.boxPlotCaption = m_window.caption(Toggle::BP);
+    inputs.compareBoxPlotCaption = m_window.caption(Toggle::BPc);
+    inputs.scatterCaption = m_window.caption(Toggle::SG);
+    inputs.cfCurveCaption = m_window.caption(Toggle::Plot);
+    inputs.cfTableCaption = m_window.caption(Toggle::CF);
+    inputs.estimatedMeanCaption = m_window.caption(Toggle::R);
+    inputs.tallyCaption = m_window.caption(Toggle::Tally);
+    inputs.stemLeafCaption = m_window.caption(Toggle::SL);
+    inputs.showQuartiles = m_window.checkValue(ViewCheck::Check3);
+    inputs.visualData = m_window.checkValue(ViewCheck::VisualData);
+    inputs.visualResults = m_window.visualResults();
+    inputs.audioResults = m_window.audioResults();
+    inputs.accuracyIndex = m_window.accuracyIndex();
+    return inputs;
+}
+
+void AnalysisData::Get_Averages()
+{
+    if (m_window.accuracyIndex() == -1) {
+        m_window.setAccuracyIndex(0);
+        return;
+    }
+    const bool visual = m_window.checkValue(ViewCheck::VisualData) == 1;
+    const QStringList source = visual ? m_window.visualResults() : m_window.audioResults();
+    AveragesResult result = computeAverages(source, m_window.accuracyIndex(),
+                                            m_window.checkValue(ViewCheck::Check1) == 1);
+    if (!result.computed) {
+        Reset_tags();
+        m_window.setListing(Listing::Averages, result.listing);
+        return;
+    }
+    m_averagesSet = result.set;
+    m_summarySet = std::move(result.set);
+    const double rs = Averages_Summary.Spearman_rs; // the rank table's, not the Averages view's
+    Averages_Summary = result.summary;
+    Averages_Summary.Spearman_rs = rs;
+    m_window.setListing(Listing::Averages, result.listing);
+    for (int i = 0; i < StatisticButtons; ++i) {
+        m_window.setTag(RevealGroup::Statistics, i, result.statisticTags[size_t(i)]);
+    }
+    for (int i = 0; i < OutlierButtons; ++i) {
+        m_window.setTag(RevealGroup::Outliers, i, result.outlierTags[size_t(i)]);
+    }
+    m_window.setSampleSize(result.sampleSize);
+}
+
+void AnalysisData::Get_Grouped_Data()
+{
+    const bool visual = m_window.checkValue(ViewCheck::VisualData) == 1;
+    const QStringList source = visual ? m_window.visualResults() : m_window.audioResults();
+    if (source.isEmpty()) {
+        // No set of old values is left for a redraw to show.
+        m_groupedSet.clear();
+        m_window.setListing(Listing::Groups, NoResultsMessage);
+        return;
+    }
+    m_groupedSet = dataSetOf(source, GroupedPlaces);
+    if (m_window.checkValue(ViewCheck::Check2) == 1) {
+        std::stable_sort(m_groupedSet.begin(), m_groupedSet.end());
+    }
+    m_window.setListing(Listing::Groups, setListing(m_groupedSet));
+    drawTally();
+    m_groupedReady = true;
+}
+
+void AnalysisData::Get_Compare_Data()
+{
+    const QStringList visual = m_window.visualResults();
+    if (visual.isEmpty()) {
+        m_window.setListing(Listing::Compare, NoResultsMessage);
+        return;
+    }
+    m_groupedSet = dataSetOf(visual, GroupedPlaces);
+    m_averagesSet = dataSetOf(m_window.audioResults(), GroupedPlaces);
+    Add_SR_Data(m_groupedSet, m_averagesSet);
+    const size_t pairs = std::min(m_groupedSet.size(), m_averagesSet.size());
+    m_window.setListing(Listing::Compare,
+                        pairs < 2 ? NoResultsMessage : pairListing(m_groupedSet, m_averagesSet));
+    const ChartInputs inputs = chartInputs();
+    Draw_Scatter_Graph(m_window.canvas(ChartBox::pFR0), inputs, m_groupedSet, m_averagesSet,
+                       Visual_Summary, Audio_Summary);
+    drawCompareBoxPlots();
+    m_compareReady = true;
+}
+
+void AnalysisData::Add_SR_Data(std::span<const std::int32_t> visual,
+                               std::span<const std::int32_t> audio)
+{
+    const SpearmanTable table = spearmanTable(visual, audio);
+    m_window.setSumD2(sumD2Text(table));
+    if (table.rs) {
+        m_rs = double(*table.rs);
+        Averages_Summary.Spearman_rs = *m_rs;
+    } else {
+        m_rs.reset();
+        Averages_Summary.Spearman_rs = 0;
+    }
+    m_window.setRs(rsText(table));
+    // Every row went in at the top of the view, so it lists the table from its last row.
+    std::vector<QStringList> rows;
+    rows.reserve(table.rows.size());
+    for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
+        rows.push_back(rankRowTexts(*row));
+    }
+    m_window.setRankRows(rows);
+}
+
+void AnalysisData::Clear_Data()
+{
+    m_window.clearResults();
+    m_window.selectFirstSettings();
+    m_window.enableSettings();
+    Averages_Summary.Count = 0;
+    m_averagesSet.clear();
+    m_groupedSet.clear();
+    m_summarySet.clear();
+    m_groupedReady = false;
+    m_compareReady = false;
+}
+
+void AnalysisData::Clear_Displayed_Data()
+{
+    for (const RevealGroup group : {RevealGroup::Statistics, RevealGroup::Outliers}) {
+        for (int i = 0; i < buttonsOf(group); ++i) {
+            m_window.setRevealed(group, i, QString());
+        }
+    }
+}
+
+void AnalysisData::Reset_tags()
+{
+    m_window.setSampleSize(QString());
+    for (const RevealGroup group : {RevealGroup::Statistics, RevealGroup::Outliers}) {
+        for (int i = 0; i < buttonsOf(group); ++i) {
+            m_window.setTag(group, i, QString());
+        }
+    }
+    Clear_Displayed_Data();
+}
+
+void AnalysisData::Refresh_Data()
+{
+    if (m_window.averagesPressed()) {
+        Reset_tags();
+        Get_Averages();
+        if (Averages_Summary.Count != 0) {
+            if (m_window.pageVisible(TabStrip::Tab1, 2)) {
+                drawBoxPlot();
+            }
+            if (m_window.pageVisible(TabStrip::Tab1, 3)) {
+                drawStemLeaf();
+            }
+        }
+    }
+    if (m_window.groupsPressed()) {
+        Get_Grouped_Data();
+        if (m_window.pageVisible(TabStrip::Tab2, 0)) {
+            drawTally();
+        }
+        if (m_window.pageVisible(TabStrip::Tab2, 1)) {
+            drawEstimatedMean();
+        }
+        if (m_window.pageVisible(TabStrip::Tab2, 2)) {
+            drawCFTable();
+        }
+        if (m_window.pageVisible(TabStrip::Tab2, 3)) {
+            drawCFCurve();
+        }
+    }
+}
+
+void AnalysisData::Check5_Click(int index)
+{
+    // Setting a value raises no Click, so this does not come back here.
+    const ViewCheck clicked = index == 0 ? ViewCheck::VisualData : ViewCheck::AudioData;
+    const ViewCheck other = index == 0 ? ViewCheck::AudioData : ViewCheck::VisualData;
+    m_window.setCheckValue(other, m_window.checkValue(clicked) == 1 ? 0 : 1);
+    Refresh_Data();
+}
+
+void AnalysisData::cl3_Click()
+{
+    const int index = m_window.accuracyIndex();
+    m_window.setAccuracyTitle(m_window.accuracyText(index));
+    m_window.collapseAccuracy();
+    Get_Averages();
+    Clear_Displayed_Data(); // the values shown were in the old unit
+}
+
+void AnalysisData::reveal(int group, int index)
+{
+    const RevealGroup which = revealGroup(group);
+    if (index < 0 || index >= buttonsOf(which)) {
+        return;
+    }
+    m_window.setRevealed(which, index,
+                         m_window.revealed(which, index).isEmpty() ? m_window.tag(which, index)
+                                                                   : QString());
+}
+
+void AnalysisData::cmd1_Click(int index)
+{
+    reveal(0, index);
+}
+
+void AnalysisData::cmd2_Click(int index)
+{
+    reveal(1, index);
+}
+
+void AnalysisData::cmdshowall_Click()
+{
+    for (int i = 0; i < StatisticButtons; ++i) {
+        m_window.setRevealed(RevealGroup::Statistics, i, m_window.tag(RevealGroup::Statistics, i));
+    }
+}
+
+void AnalysisData::cmdSA_Click()
+{
+    for (int i = 0; i < OutlierButtons; ++i) {
+        m_window.setRevealed(RevealGroup::Outliers, i, m_window.tag(RevealGroup::Outliers, i));
+    }
+}
+
+void AnalysisData::drawBoxPlot()
+{
+    Draw_BoxPlot(m_window.canvas(ChartBox::pBox), chartInputs(), m_summarySet, Averages_Summary);
+}
+
+void AnalysisData::drawStemLeaf()
+{
+    Draw_Stem_Leaf(m_window.canvas(ChartBox::PicSL), chartInputs());
+}
+
+void AnalysisData::drawTally()
+{
+    Draw_Tally_Chart(m_window.canvas(ChartBox::ptally), chartInputs(), m_groupedSet);
+}
+
+void AnalysisData::drawEstimatedMean()
+{
+    Draw_Estimated_Mean(m_window.canvas(ChartBox::pEmean), chartInputs(), m_groupedSet);
+}
+
+void AnalysisData::drawCFTable()
+{
+    Draw_CF_Table(m_window.canvas(ChartBox::pCF), chartInputs(), m_groupedSet);
+}
+
+void AnalysisData::drawCFCurve()
+{
+    Draw_CF_Curve(m_window.canvas(ChartBox::ppCF), chartInputs(), m_groupedSet);
+}
+
+void AnalysisData::drawCompareBoxPlots()
+{
+    m_window.placeDetailButtons(Draw_Compare_BoxPlots(m_window.canvas(ChartBox::pFR2),
+                                                      chartInputs(), m_groupedSet, m_averagesSet,
+                                                      Visual_Summary, Audio_Summary));
+}
+
+void AnalysisData::drawCorrelationScale()
+{
+    Draw_Correlation_Scale(m_window.canvas(ChartBox::pFR1), m_rs);
+}

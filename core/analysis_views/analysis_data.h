@@ -1,0 +1,78 @@
+#pragma once
+
+#include "analysis/chart_inputs.h"
+#include "core/analysis_views/data_sets.h"
+
+#include <optional>
+
+class AnalysisWindow;
+
+// The analysis views' data: the two data sets rebuilt from the results lists for each request,
+// the Averages view's statistics and reveal buttons, the Groups and Compare listings, the rank
+// table, and what a refresh or a clear recomputes and redraws.
+class AnalysisData
+{
+public:
+    explicit AnalysisData(AnalysisWindow &window);
+
+    // The Averages view: the set at the chosen accuracy, its listing, Averages_Summary, the
+    // reveal buttons' texts and the sample size. With fewer than 3 results (in the list chosen
+    // by "Visual Data"/"Audio Data") the listing shows a message and the texts are emptied.
+    void Get_Averages();
+    // The Groups view: the set in hundredths, its listing and the tally chart.
+    void Get_Grouped_Data();
+    // The Compare view: both sets in hundredths, the rank table, the pairs' listing, the
+    // scatter graph and the compare box plots. Pairs are counted up to the shorter list; with
+    // fewer than 2 the listing shows the no-data message and rs is "N/A".
+    void Get_Compare_Data();
+    void Add_SR_Data(std::span<const std::int32_t> visual, std::span<const std::int32_t> audio);
+
+    // Empties both lists, selects one animal and 4 attempts, enables the settings, and forgets
+    // every statistic and data set so no chart redraws old data.
+    void Clear_Data();
+    void Clear_Displayed_Data();
+    void Reset_tags();
+    // Recomputes and redraws the Averages or the Groups view, whichever toolbar button is down.
+    void Refresh_Data();
+
+    void Check5_Click(int index);
+    void Check2_Click() { Get_Grouped_Data(); }
+    void Check1_Click() { Get_Averages(); }
+    void cl3_Click();
+    void cmd1_Click(int index);
+    void cmd2_Click(int index);
+    void cmdshowall_Click();
+    void cmdSA_Click();
+
+    // The charts, on the sets as they stand.
+    void drawBoxPlot();
+    void drawStemLeaf();
+    void drawTally();
+    void drawEstimatedMean();
+    void drawCFTable();
+    void drawCFCurve();
+    void drawCompareBoxPlots();
+    void drawCorrelationScale();
+
+    // What the charts read of the window.
+    ChartInputs chartInputs() const;
+
+    bool groupedReady() const { return m_groupedReady; }
+    bool compareReady() const { return m_compareReady; }
+    const DataSet &averagesSet() const { return m_averagesSet; }
+    const DataSet &groupedSet() const { return m_groupedSet; }
+
+private:
+    void reveal(int group, int index);
+
+    AnalysisWindow &m_window;
+    DataSet m_averagesSet;
+    DataSet m_groupedSet;
+    // The set Averages_Summary was computed from: the box plot draws it even after a Compare
+    // request has put audio hundredths into the Averages set.
+    DataSet m_summarySet;
+    bool m_groupedReady = false;
+    bool m_compareReady = false;
+    // rs of the last rank table with at least two pairs.
+    std::optional<double> m_rs;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Outside files (settings, data files, sounds, GIF files) are read whole, so each reader caps
+// them: a wrong path must not exhaust memory or hang on a named pipe or a device.
+inline constexpr qint64 MaxOutsideFileBytes = 64 * 1024 * 1024;
+
+// The bytes of a regular file of at most `maxBytes` bytes; nothing when the path is not a
+// regular file, is larger, or cannot be read whole.
+std::optional<QByteArray> readRegularFile(const QString &path,
+                                          qint64 maxBytes = MaxOutsideFileBytes);

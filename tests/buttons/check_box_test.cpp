@@ -1,0 +1,343 @@
+#include "controls/buttons/check_box.h"
+#include "platform/cursor.h"
+#include "platform/cursor_source.h"
+#include "platform/forms/ambient.h"
+#include "platform/forms/property_bag.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TestCheck : public Check
+{
+public:
+    using Check::Check;
+    using Check::pollPointer;
+};
+
+using Look = CheckPictureLook;
+
+// A check box 150 x 19 pixels on a host, enabled, at run time; the cursor is where the test
+// puts it, and the events it raises are written down in order.
+class CheckBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.resize(200, 60);
+        check = new TestCheck(&host);
+        check->setName(QStringLiteral("Check1"));
+        check->Move(150, 150, 2250, 285);
+        check->ReadProperties(PropertyBag());
+        QObject::connect(check, &Check::Click, [this] { events.push_back("Click"); });
+        QObject::connect(check, &Check::DblClick, [this] { events.push_back("DblClick"); });
+        QObject::connect(check, &Check::MouseDown,
+                         [this](short &button, short &, float &, float &) {
+                             events.push_back("MouseDown " + std::to_string(button));
+                             if (blockWithRightButton) {
+                                 button = 2;
+                             }
+                         });
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    // A double click as the window system delivers it: the second press comes as a double
+    // click.
+    void doubleClick(QPoint at)
+    {
+        QTest::mousePress(check, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(check, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(check, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(check, Qt::LeftButton, {}, at);
+    }
+
+    QPoint boxPoint() const { return checkBoxGeometry(check->size()).picture.center(); }
+    QPoint captionPoint() const { return checkBoxGeometry(check->size()).text.center(); }
+    std::optional<CheckPicture> picture(Look look, int value) const
+    {
+        return checkPicture(look, value);
+    }
+
+    QWidget host;
+    TestCheck *check = nullptr;
+    std::vector<std::string> events;
+    bool blockWithRightButton = false;
+    ScopedCursorPosition cursor{QPoint(-100, -100)};
+    QWidget *under = nullptr;
+    CursorSource::Override source{[this](const QPoint &) { return under; }};
+};
+
+TEST_F(CheckBoxTest, PressTogglesByButtonAndReleaseClicks)
+{
+    struct Row
+    {
+        const char *name;
+        Qt::MouseButton button;
+        int before;
+        int after;
+        std::vector<std::string> events;
+        std::optional<CheckPicture> pressedPicture;
+    };
+    const std::vector<Row> rows = {
+        {"left on 0",
+         Qt::LeftButton,
+         0,
+         1,
+         {"MouseDown 1", "Click"},
+         checkPicture(Look::Pushed, 0)},
+        {"left on 1",
+         Qt::LeftButton,
+         1,
+         0,
+         {"MouseDown 1", "Click"},
+         checkPicture(Look::Pushed, 1)},
+        {"left on greyed 2 gives 0",
+         Qt::LeftButton,
+         2,
+         0,
+         {"MouseDown 1", "Click"},
+         checkPicture(Look::Pushed, 2)},
+        {"middle on 0",
+         Qt::MiddleButton,
+         0,
+         1,
+         {"MouseDown 4", "Click"},
+         checkPicture(Look::Pushed, 0)},
+        {"right changes nothing",
+         Qt::RightButton,
+         1,
+         1,
+         {"MouseDown 2"},
+         checkPicture(Look::Idle, 1)},
+        {"5 is kept but events come",
+         Qt::LeftButton,
+         5,
+         5,
+         {"MouseDown 1", "Click"},
+         checkPicture(Look::Idle, 0)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        check->setValue(0);
+        check->setValue(row.before);
+        events.clear();
+        QTest::mousePress(check, row.button, {}, boxPoint());
+        EXPECT_EQ(check->shownPicture(), row.pressedPicture);
+        QTest::mouseRelease(check, row.button, {}, boxPoint());
+        EXPECT_EQ(check->Value(), row.after);
+        EXPECT_EQ(events, row.events);
+    }
+}
+
+TEST_F(CheckBoxTest, PressStopsThePollAndTheReleaseRestartsIt)
+{
+    ASSERT_TRUE(check->isPolling());
+    QTest::mousePress(check, Qt::LeftButton, {}, boxPoint());
+    EXPECT_FALSE(check->isPolling());
+    QTest::mouseRelease(check, Qt::LeftButton, {}, boxPoint());
+    EXPECT_TRUE(check->isPolling());
+}
+
+TEST_F(CheckBoxTest, MouseDownHandlerSettingTheRightButtonKeepsTheValue)
+{
+    blockWithRightButton = true;
+    QTest::mousePress(check, Qt::LeftButton, {}, boxPoint());
+    EXPECT_EQ(check->Value(), 0);
+    EXPECT_EQ(events, std::vector<std::string>{"MouseDown 1"});
+}
+
+TEST_F(CheckBoxTest, CaptionPressIsABoxPress)
+{
+    QTest::mouseClick(check, Qt::LeftButton, {}, captionPoint());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 1", "Click"}));
+}
+
+TEST_F(CheckBoxTest, DoubleClickTogglesOnceOnTheBoxAndTwiceOnTheCaption)
+{
+    doubleClick(boxPoint());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 1", "Click", "DblClick", "Click"}));
+
+    events.clear();
+    doubleClick(captionPoint());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 1", "Click", "MouseDown 1", "Click"}));
+}
+
+TEST_F(CheckBoxTest, DisabledBoxRaisesNothingAndKeepsItsDisabledLook)
+{
+    check->setForeColor(rgbColor(0, 0, 128));
+    check->setDisabledColor(rgbColor(160, 160, 160));
+    check->setValue(1);
+    check->setEnabled(false);
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Disabled, 1));
+    EXPECT_EQ(check->captionColor(), rgbColor(160, 160, 160));
+    EXPECT_FALSE(check->isPolling());
+
+    QTest::mouseClick(check, Qt::LeftButton, {}, boxPoint());
+    doubleClick(boxPoint());
+    QTest::mouseClick(check, Qt::LeftButton, {}, captionPoint());
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_TRUE(events.empty());
+
+    // A tick with the pointer over the box leaves the disabled picture.
+    cursor.move(check->mapToGlobal(boxPoint()));
+    under = check;
+    check->pollPointer();
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Disabled, 1));
+
+    // ForeColor set while disabled colours the caption until the next Enabled set.
+    check->setForeColor(rgbColor(0, 128, 0));
+    EXPECT_EQ(check->captionColor(), rgbColor(0, 128, 0));
+    check->setEnabled(false);
+    EXPECT_EQ(check->captionColor(), rgbColor(160, 160, 160));
+    check->setEnabled(true);
+    EXPECT_EQ(check->captionColor(), rgbColor(0, 128, 0));
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Idle, 1));
+}
+
+TEST_F(CheckBoxTest, PollShowsThePointerOverLookOverEitherPart)
+{
+    check->setValue(2);
+    struct Row
+    {
+        const char *name;
+        QPoint at;
+        bool overCheck;
+        Look look;
+    };
+    const Row rows[] = {
+        {"over the box", boxPoint(), true, Look::MouseOver},
+        {"over the caption", captionPoint(), true, Look::MouseOver},
+        {"over the bare surface column", QPoint(0, 9), true, Look::Idle},
+        {"over the host", QPoint(-10, 9), false, Look::Idle},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        cursor.move(check->mapToGlobal(row.at));
+        under = row.overCheck ? static_cast<QWidget *>(check) : &host;
+        check->pollPointer();
+        EXPECT_EQ(check->shownPicture(), checkPicture(row.look, 2));
+    }
+}
+
+TEST_F(CheckBoxTest, ReadingValueShowsTheIdlePictureUntilTheNextTick)
+{
+    cursor.move(check->mapToGlobal(boxPoint()));
+    under = check;
+    check->pollPointer();
+    ASSERT_EQ(check->shownPicture(), checkPicture(Look::MouseOver, 0));
+    EXPECT_EQ(check->Value(), 0);
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Idle, 0));
+    check->pollPointer();
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::MouseOver, 0));
+}
+
+TEST_F(CheckBoxTest, SettingValueRaisesNoEventAndNoNotification)
+{
+    QSignalSpy changes(check, &Check::PropertyChanged);
+    for (const int value : {1, 2, 0, 7}) {
+        check->setValue(value);
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(changes.isEmpty());
+    // 7 selects no picture: the one of 0 stays.
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Idle, 0));
+    EXPECT_EQ(check->Value(), 7);
+}
+
+TEST_F(CheckBoxTest, EachPictureShowsInTheBox)
+{
+    const QRect box = checkBoxGeometry(check->size()).picture;
+    for (int value = 0; value < 3; ++value) {
+        for (const Look look : {Look::Idle, Look::MouseOver, Look::Pushed, Look::Disabled}) {
+            const CheckPicture which{look, value};
+            CheckBoxLook boxLook = check->look();
+            boxLook.picture = which;
+            const QImage image = paintCheckBox(boxLook);
+            EXPECT_EQ(image.copy(box).convertToFormat(QImage::Format_ARGB32),
+                      checkPictureImage(which).convertToFormat(QImage::Format_ARGB32))
+                << "look " << static_cast<int>(look) << " value " << value;
+        }
+    }
+}
+
+} // namespace
+
+TEST(CheckBoxSettings, RoundTripKeepsTheSecondEntriesOfRepeatedKeys)
+{
+    QWidget host;
+    Check check(&host);
+    check.setName(QStringLiteral("Check4"));
+    check.InitProperties();
+    check.setCaption(QStringLiteral("Compare visual && audio"));
+    check.setBackColor(0x8000000Fu);
+    check.setForeColor(rgbColor(0, 0, 128));
+    check.setDisabledColor(rgbColor(128, 128, 128));
+    check.setValue(1);
+    check.setEnabled(false);
+
+    PropertyBag written;
+    check.WriteProperties(written);
+    // Each key once, where it was first written; the last write of a repeated key is stored.
+    const QStringList keys = {"Value",     "Caption",   "Enabled",
+                              "ForeColor", "BackColor", "DisabledColor"};
+    EXPECT_EQ(written.keys(), keys);
+    EXPECT_EQ(written.ReadProperty(QStringLiteral("ForeColor")).toLongLong(), 0x800000);
+
+    Check loaded(&host);
+    loaded.setName(QStringLiteral("Check4"));
+    loaded.ReadProperties(written);
+    EXPECT_EQ(loaded.Value(), 1);
+    EXPECT_FALSE(loaded.Enabled());
+    EXPECT_EQ(loaded.Caption(), QStringLiteral("Compare visual && audio"));
+    EXPECT_EQ(loaded.ForeColor(), rgbColor(0, 0, 128));
+    EXPECT_EQ(loaded.DisabledColor(), rgbColor(128, 128, 128));
+    EXPECT_EQ(loaded.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(loaded.shownPicture(), checkPicture(CheckPictureLook::Disabled, 1));
+}
+
+TEST(CheckBoxSettings, DefaultsAreNotStoredExceptTheForeColorField)
+{
+    QWidget host;
+    Check check(&host);
+    check.setName(QStringLiteral("Check2"));
+    check.InitProperties();
+    check.setBackColor(0xFFFFFF);
+    PropertyBag written;
+    check.WriteProperties(written);
+    // The caption equal to the name is still stored by its second entry (written with "Check1").
+    EXPECT_EQ(written.keys(), (QStringList{"ForeColor", "Caption"}));
+    EXPECT_EQ(written.ReadProperty(QStringLiteral("ForeColor")).toLongLong(), 0);
+
+    Check loaded(&host);
+    loaded.setName(QStringLiteral("Check2"));
+    loaded.ReadProperties(PropertyBag());
+    EXPECT_EQ(loaded.Value(), 0);
+    EXPECT_TRUE(loaded.Enabled());
+    EXPECT_EQ(loaded.Caption(), QStringLiteral("Check2"));
+    EXPECT_EQ(loaded.DisabledColor(), 0xC0C0C0u);
+    EXPECT_EQ(loaded.BackColor(), 0xFFFFFFu);
+}
+
+TEST(CheckBoxSettings, BadStoredValuesKeepTheirDefaults)
+{
+    QWidget host;
+    Check check(&host);
+    check.setName(QStringLiteral("Check3"));
+    PropertyBag stored;
+    stored.WriteProperty(QStringLiteral("Value"), QStringLiteral("ticked"));
+    stored.WriteProperty(QStringLiteral("BackColor"), QStringLiteral("blue"));
+    stored.WriteProperty(QStringLiteral("Font"), QStringLiteral("\x01garbage"));
+    check.ReadProperties(stored);
+    EXPECT_EQ(check.Value(), 0);
+    EXPECT_EQ(check.BackColor(), 0xFFFFFFu);
+}

@@ -1,0 +1,285 @@
+#include "core/analysis_views/analysis_data.h"
+
+#include "core/summaries.h"
+#include "tests/core/analysis_views/fake_analysis_window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnalysisDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Averages_Summary = {};
+        Visual_Summary = {};
+        Audio_Summary = {};
+    }
+    // The summaries are program-wide: leave them as the program starts.
+    void TearDown() override { SetUp(); }
+
+    QStringList revealedTexts(RevealGroup group, int count) const
+    {
+        QStringList texts;
+        for (int i = 0; i < count; ++i) {
+            texts << m_window.revealed(group, i);
+        }
+        return texts;
+    }
+
+    FakeAnalysisWindow m_window;
+    AnalysisData m_data{m_window};
+};
+
+TEST_F(AnalysisDataTest, AveragesFillTheRevealButtons)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_data.Get_Averages();
+    EXPECT_EQ(m_window.listings[Listing::Averages], QStringLiteral("\r\n25, 30, 31, "));
+    EXPECT_EQ(m_window.sampleSize, QStringLiteral("Sample Size (n) = 3\n"));
+    EXPECT_EQ(Averages_Summary.Count, 3);
+    EXPECT_EQ(Averages_Summary.Sum, 86);
+    // Nothing is shown until revealed.
+    EXPECT_EQ(revealedTexts(RevealGroup::Statistics, 9).join(QString()), QString());
+
+    m_data.cmd1_Click(3);
+    EXPECT_EQ(m_window.revealed(RevealGroup::Statistics, 3), QStringLiteral("28.6667"));
+    m_data.cmd1_Click(3);
+    EXPECT_EQ(m_window.revealed(RevealGroup::Statistics, 3), QString());
+
+    m_data.cmd2_Click(0);
+    m_data.cmdshowall_Click();
+    EXPECT_EQ(revealedTexts(RevealGroup::Statistics, 9),
+              (QStringList{"25", "31", "6", "28.6667", "N/A", "30", "25", "31", "6"}));
+    m_data.cmdSA_Click();
+    EXPECT_EQ(revealedTexts(RevealGroup::Outliers, 4),
+              (QStringList{"16", "40", "6.88698", "2.62431"}));
+}
+
+TEST_F(AnalysisDataTest, RevealedValuesKeepTheirTextUntilHidden)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_data.Get_Averages();
+    m_data.cmd1_Click(0);
+    m_window.visual << "0.2";
+    m_data.Get_Averages();
+    EXPECT_EQ(m_window.tag(RevealGroup::Statistics, 0), QStringLiteral("20"));
+    EXPECT_EQ(m_window.revealed(RevealGroup::Statistics, 0), QStringLiteral("25"));
+}
+
+TEST_F(AnalysisDataTest, ChangingTheAccuracyRecomputesAndHidesTheValues)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_data.Get_Averages();
+    m_data.cmdshowall_Click();
+    m_window.accuracy = 1;
+    m_data.cl3_Click();
+    EXPECT_EQ(m_window.accuracyTitle, QStringLiteral("1/1000 th"));
+    EXPECT_EQ(m_window.collapses, 1);
+    EXPECT_EQ(m_window.listings[Listing::Averages], QStringLiteral("\r\n250, 300, 310, "));
+    EXPECT_EQ(revealedTexts(RevealGroup::Statistics, 9).join(QString()), QString());
+    EXPECT_EQ(m_window.tag(RevealGroup::Statistics, 0), QStringLiteral("250"));
+}
+
+TEST_F(AnalysisDataTest, NoAccuracySelectsHundredthsAndComputesNothing)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_window.accuracy = -1;
+    m_data.Get_Averages();
+    EXPECT_EQ(m_window.accuracy, 0);
+    EXPECT_TRUE(m_window.listings.empty());
+    EXPECT_EQ(Averages_Summary.Count, 0);
+}
+
+TEST_F(AnalysisDataTest, TooFewResultsEmptyTheTexts)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_data.Get_Averages();
+    m_data.cmdshowall_Click();
+    m_window.visual = {"0.25", "0.3"};
+    m_data.Get_Averages();
+    EXPECT_EQ(
+        m_window.listings[Listing::Averages],
+        QStringLiteral("\r\nYou need at least 3 recorded reation times to do this analysis."));
+    EXPECT_EQ(m_window.sampleSize, QString());
+    EXPECT_EQ(m_window.tag(RevealGroup::Statistics, 0), QString());
+    EXPECT_EQ(revealedTexts(RevealGroup::Statistics, 9).join(QString()), QString());
+    EXPECT_EQ(Averages_Summary.Count, 3); // the summary keeps what it held
+}
+
+TEST_F(AnalysisDataTest, AudioChoiceTakesTheAudioListAndItsOwnCount)
+{
+    // Results recorded outside compare mode: the audio list is shorter than the visual one.
+    m_window.visual = {"0.25", "0.3", "0.31", "0.4"};
+    m_window.audio = {"0.5", "0.6"};
+    m_window.setCheckValue(ViewCheck::VisualData, 0);
+    m_window.setCheckValue(ViewCheck::AudioData, 1);
+    m_data.Get_Averages();
+    EXPECT_EQ(
+        m_window.listings[Listing::Averages],
+        QStringLiteral("\r\nYou need at least 3 recorded reation times to do this analysis."));
+    m_data.Get_Grouped_Data();
+    EXPECT_EQ(m_window.listings[Listing::Groups], QStringLiteral("\r\n50, 60, "));
+    EXPECT_EQ(m_data.groupedSet(), (DataSet{50, 60}));
+
+    m_window.audio.clear();
+    m_data.Get_Grouped_Data();
+    EXPECT_EQ(m_window.listings[Listing::Groups],
+              QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!"));
+    EXPECT_TRUE(m_data.groupedSet().empty());
+}
+
+TEST_F(AnalysisDataTest, GroupedDataListedInOrderOrSorted)
+{
+    m_window.visual = {"0.31245", "0.2", "0.456"};
+    m_data.Get_Grouped_Data();
+    EXPECT_EQ(m_window.listings[Listing::Groups], QStringLiteral("\r\n31, 20, 46, "));
+    EXPECT_TRUE(m_data.groupedReady());
+    EXPECT_EQ(m_window.drawnBoxes(), std::vector<ChartBox>{ChartBox::ptally});
+    m_window.setCheckValue(ViewCheck::Check2, 1);
+    m_data.Check2_Click();
+    EXPECT_EQ(m_window.listings[Listing::Groups], QStringLiteral("\r\n20, 31, 46, "));
+}
+
+TEST_F(AnalysisDataTest, CompareDataFillTheRankTable)
+{
+    m_window.visual = {"0.31", "0.25", "0.4"};
+    m_window.audio = {"0.45", "0.5", "0.38"};
+    m_data.Get_Compare_Data();
+    EXPECT_EQ(m_window.listings[Listing::Compare], QStringLiteral("(31,45), (25,50), (40,38), "));
+    EXPECT_EQ(m_window.sumD2, QStringLiteral("8"));
+    EXPECT_EQ(m_window.rs, QStringLiteral("= -1"));
+    EXPECT_EQ(Averages_Summary.Spearman_rs, -1.0);
+    // The last sorted row first.
+    ASSERT_EQ(m_window.rankRows.size(), 3u);
+    EXPECT_EQ(m_window.rankRows[0], (QStringList{"40", "3", "38", "1", "2", "4"}));
+    EXPECT_EQ(m_window.rankRows[1], (QStringList{"31", "2", "45", "2", "0", "0"}));
+    EXPECT_EQ(m_window.rankRows[2], (QStringList{"25", "1", "50", "3", "-2", "4"}));
+    EXPECT_TRUE(m_data.compareReady());
+    EXPECT_EQ(m_window.drawnBoxes(), (std::vector<ChartBox>{ChartBox::pFR0, ChartBox::pFR2}));
+}
+
+TEST_F(AnalysisDataTest, ComparePairsOnlyRowsBothListsHave)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList visual;
+        QStringList audio;
+        QString listing;
+        QString rs;
+    };
+    const QString none =
+        QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!");
+    const Case cases[] = {
+        {"pairs as the lists give", {"0.3", "0.25"}, {"0.41", "0.5"}, "(30,41), (25,50), ", "= -1"},
+        {"audio list shorter",
+         {"0.3", "0.25", "0.2"},
+         {"0.41", "0.5"},
+         "(30,41), (25,50), ",
+         "= -1"},
+        {"one pair", {"0.3", "0.25"}, {"0.41"}, none, "= N/A"},
+        {"no audio results", {"0.3", "0.25"}, {}, none, "= N/A"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_window.visual = c.visual;
+        m_window.audio = c.audio;
+        m_data.Get_Compare_Data();
+        EXPECT_EQ(m_window.listings[Listing::Compare], c.listing);
+        EXPECT_EQ(m_window.rs, c.rs);
+    }
+}
+
+TEST_F(AnalysisDataTest, RefreshRedrawsOnlyTheShownView)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    struct Case
+    {
+        const char *name;
+        bool averages;
+        bool groups;
+        TabStrip strip;
+        int page;
+        std::vector<ChartBox> drawn;
+    };
+    const Case cases[] = {
+        {"averages, info page", true, false, TabStrip::Tab1, 0, {}},
+        {"averages, box plot page", true, false, TabStrip::Tab1, 2, {ChartBox::pBox}},
+        {"averages, stem and leaf page", true, false, TabStrip::Tab1, 3, {ChartBox::PicSL}},
+        {"groups, tally page", false, true, TabStrip::Tab2, 0, {ChartBox::ptally}},
+        {"groups, estimated mean page",
+         false,
+         true,
+         TabStrip::Tab2,
+         1,
+         {ChartBox::ptally, ChartBox::pEmean}},
+        {"groups, CF page", false, true, TabStrip::Tab2, 2, {ChartBox::ptally, ChartBox::pCF}},
+        {"groups, CF plot page",
+         false,
+         true,
+         TabStrip::Tab2,
+         3,
+         {ChartBox::ptally, ChartBox::ppCF}},
+        {"compare shown", false, false, TabStrip::PageTabs1, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_window.averagesDown = c.averages;
+        m_window.groupsDown = c.groups;
+        m_window.shownPage.clear();
+        m_window.shownPage[c.strip] = c.page;
+        m_window.drawnBoxes();
+        m_window.listings.clear();
+        m_data.Refresh_Data();
+        EXPECT_EQ(m_window.drawnBoxes(), c.drawn);
+        EXPECT_EQ(m_window.listings.count(Listing::Averages), c.averages ? 1u : 0u);
+        EXPECT_EQ(m_window.listings.count(Listing::Groups), c.groups ? 1u : 0u);
+        EXPECT_EQ(m_window.listings.count(Listing::Compare), 0u);
+    }
+}
+
+TEST_F(AnalysisDataTest, VisualAudioChoiceKeepsExactlyOneTicked)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_window.audio = {"0.5", "0.6", "0.7"};
+    m_window.averagesDown = true;
+    // The user unticks "Visual Data": "Audio Data" is ticked and the view shows audio.
+    m_window.setCheckValue(ViewCheck::VisualData, 0);
+    m_data.Check5_Click(0);
+    EXPECT_EQ(m_window.checkValue(ViewCheck::AudioData), 1);
+    EXPECT_EQ(m_window.listings[Listing::Averages], QStringLiteral("\r\n50, 60, 70, "));
+    // Ticking "Visual Data" again unticks "Audio Data".
+    m_window.setCheckValue(ViewCheck::VisualData, 1);
+    m_data.Check5_Click(0);
+    EXPECT_EQ(m_window.checkValue(ViewCheck::AudioData), 0);
+    EXPECT_EQ(m_window.listings[Listing::Averages], QStringLiteral("\r\n25, 30, 31, "));
+}
+
+TEST_F(AnalysisDataTest, ClearForgetsEveryStatisticAndSet)
+{
+    m_window.visual = {"0.25", "0.3", "0.31"};
+    m_window.audio = {"0.5", "0.6", "0.7"};
+    m_data.Get_Averages();
+    m_data.Get_Grouped_Data();
+    m_data.Get_Compare_Data();
+    m_window.averagesDown = true;
+    m_window.shownPage[TabStrip::Tab1] = 2;
+    m_window.drawnBoxes();
+
+    m_data.Reset_tags();
+    m_data.Clear_Data();
+    m_data.Refresh_Data();
+    EXPECT_EQ(m_window.log, (QStringList{"clearResults", "selectFirstSettings", "enableSettings"}));
+    EXPECT_EQ(Averages_Summary.Count, 0);
+    EXPECT_FALSE(m_data.groupedReady());
+    EXPECT_FALSE(m_data.compareReady());
+    EXPECT_TRUE(m_data.groupedSet().empty());
+    EXPECT_EQ(m_window.listings[Listing::Averages],
+              QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!"));
+    EXPECT_EQ(m_window.sampleSize, QString());
+    EXPECT_TRUE(m_window.drawnBoxes().empty()); // no box plot of the old data
+}
+
+} // namespace

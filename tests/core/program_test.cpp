@@ -1,0 +1,59 @@
+// The program itself, started as a user starts it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QProcessEnvironment cleanEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("HOME"), home);
+    return environment;
+}
+
+TEST(Program, WithoutADisplayItSaysWhyInOneLineAndFails)
+{
+    QTemporaryDir home;
+    QProcess program;
+    program.setProcessEnvironment(cleanEnvironment(home.path()));
+    program.start(QStringLiteral(TAVVIK_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no crash, no core dump";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("DISPLAY"))) << error.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+TEST(Program, StartsAndCreatesItsSettingsFileInTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QProcessEnvironment environment = cleanEnvironment(home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVVIK_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(30000));
+    const QString settings = home.filePath(QStringLiteral("Documents/Tavviks.ini"));
+    for (int waited = 0; !QFile::exists(settings) && waited < 30000; waited += 50) {
+        program.waitForFinished(50);
+    }
+    EXPECT_TRUE(QFile::exists(settings));
+    EXPECT_EQ(program.state(), QProcess::Running) << "the window stays up";
+    program.kill();
+    program.waitForFinished(30000);
+    EXPECT_TRUE(program.readAllStandardError().isEmpty()) << "the program prints nothing";
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+} // namespace
