@@ -14,13 +14,13 @@ namespace {
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
-void place(QWidget *widget, float left, float top, float width, float height)
+} // namespace
+
+void placeTwips(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
                         pixelsFromTwips(height));
 }
-
-} // namespace
 
 QFont formFont()
 {
@@ -92,7 +92,7 @@ QCheckBox *makeCheckBox(QWidget *panel, const QString &name, float left, float t
     auto *check = new QCheckBox(panel);
     check->setObjectName(name);
     check->setFont(formFont());
-    place(check, left, top, width, height);
+    placeTwips(check, left, top, width, height);
     check->setVisible(false);
     return check;
 }

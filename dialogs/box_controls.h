@@ -47,3 +47,6 @@ GelButton *makeBoxButton(QWidget *panel, const QString &name, int index,
 
 // The font of the form itself: "MS Sans Serif" 8.25 pt.
 QFont formFont();
+
+// Places a widget that is no form control at twips from its parent's top-left corner.
+void placeTwips(QWidget *widget, double left, double top, double width, double height);

@@ -50,7 +50,7 @@ bool ListViewCtl::Initialize()
     return true;
 }
 
-bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, int width,
+bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, ImageListKind kind, int width,
                                    int height)
 {
     if (!m_listView) {
@@ -61,8 +61,8 @@ bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, i
         return false;
     }
     // The view takes the new list before the old one goes; it shares ownership besides.
-    if (kind != static_cast<int>(Kind::Header) || m_headerKnown) {
-        m_listView->setImageList(static_cast<Kind>(kind), created);
+    if (kind != Kind::Header || m_headerKnown) {
+        m_listView->setImageList(kind, created);
     }
     list = std::move(created);
     return true;
@@ -70,18 +70,17 @@ bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, i
 
 bool ListViewCtl::InitializeImageListSmall(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_smallImages, static_cast<int>(Kind::Small), ImageWidth, ImageHeight);
+    return replaceImageList(m_smallImages, Kind::Small, ImageWidth, ImageHeight);
 }
 
 bool ListViewCtl::InitializeImageListLarge(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_largeImages, static_cast<int>(Kind::Normal), ImageWidth, ImageHeight);
+    return replaceImageList(m_largeImages, Kind::Normal, ImageWidth, ImageHeight);
 }
 
 bool ListViewCtl::InitializeImageListHeader(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_headerImages, static_cast<int>(Kind::Header), ImageWidth,
-                            ImageHeight);
+    return replaceImageList(m_headerImages, Kind::Header, ImageWidth, ImageHeight);
 }
 
 int ListViewCtl::addToImageList(const std::shared_ptr<ImageList> &list, const QImage &image,
@@ -235,7 +234,6 @@ void ListViewCtl::layoutListView()
         return;
     }
     m_listView->setGeometry(contentsRect());
-    const QPointer<ListViewCtl> self(this);
     emit Resize();
 }
 

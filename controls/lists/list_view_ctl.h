@@ -194,7 +194,9 @@ protected:
 private:
     int addToImageList(const std::shared_ptr<ImageList> &list, const QImage &image, OleColor mask,
                        bool icon);
-    bool replaceImageList(std::shared_ptr<ImageList> &list, int kind, int width, int height);
+    using ImageListKind = ListViewWindow::ImageListKind;
+    bool replaceImageList(std::shared_ptr<ImageList> &list, ImageListKind kind, int width,
+                          int height);
     void applyBorder();
     void layoutListView();
     void applyFont();

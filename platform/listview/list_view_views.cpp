@@ -100,11 +100,27 @@ void ViewInput::beginPaint()
     m_window->delegate()->beginPaint(answer);
 }
 
+ListHeaderView::ListHeaderView(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{}
+
+// The style puts a header's icon at the leading edge and the title after it; laid out from the
+// right, the icon ends up right of the title and the title keeps clear of it.
+void ListHeaderView::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (!option->icon.isNull()) {
+        option->direction = Qt::RightToLeft;
+        option->iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
 ReportView::ReportView(ListViewWindow *window)
     : QTreeView(window)
     , m_window(window)
     , m_input(window)
 {
+    setHeader(new ListHeaderView(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setItemsExpandable(false);

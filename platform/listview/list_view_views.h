@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
 
@@ -28,6 +29,18 @@ private:
 
     ListViewWindow *m_window;
     Qt::MouseButton m_pressedButton = Qt::NoButton;
+};
+
+// The report mode's header: a column's image stands right of its title.
+class ListHeaderView : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit ListHeaderView(QWidget *parent);
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
 };
 
 // The report mode: one row per item, a column per sub-item, the header on top.

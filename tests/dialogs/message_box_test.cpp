@@ -5,6 +5,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,53 @@ TEST_F(MessageBoxTest, ScriptedBoxesAnswerWithoutAWindowAndRecordTheRequest)
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
                              [](const QWidget *w) { return w->isVisible(); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, AMessageWithNotationIsDrawnOverTheHiddenLabel)
+{
+    MsgBoxRequest request;
+    request.mPrompt = QStringLiteral("Area = 4 (Pi) square units");
+    auto form = open(request);
+    EXPECT_FALSE(form->lblmsg()->Visible());
+    PictureBox *picture = form->Picmsg();
+    ASSERT_TRUE(picture->Visible());
+    EXPECT_EQ(picture->geometry(), form->lblmsg()->geometry());
+    const QImage &image = picture->image();
+    int inked = 0;
+    for (int y = 0; y < std::min(image.height(), 16); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            inked += image.pixelColor(x, y) != QColor(255, 255, 204);
+        }
+    }
+    EXPECT_GT(inked, 20);
+
+    MsgBoxRequest plain;
+    plain.mPrompt = QStringLiteral("Mean Data Point : (31,42)");
+    auto plainForm = open(plain);
+    EXPECT_TRUE(plainForm->lblmsg()->Visible());
+    EXPECT_FALSE(plainForm->Picmsg()->Visible());
+}
+
+TEST_F(MessageBoxTest, MovingOverTheMessageWithTheButtonHeldDragsTheBox)
+{
+    MsgBoxRequest request;
+    request.mPrompt = QStringLiteral("Drag me by my words");
+    auto form = open(request);
+    Label *message = form->lblmsg();
+    const QPoint before = form->pos();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), message->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(message, &move);
+    QMouseEvent further(QEvent::MouseMove, QPointF(25, 15), message->mapToGlobal(QPointF(25, 15)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(message, &further);
+    QTest::mouseRelease(message, Qt::LeftButton, {}, QPoint(25, 15));
+    EXPECT_EQ(form->pos(), before + QPoint(20, 10));
+    EXPECT_FALSE(form->pointerStyle().has_value());
 }
 
 } // namespace

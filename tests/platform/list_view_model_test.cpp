@@ -51,6 +51,10 @@ TEST(ListViewModel, TheStandInColumnBecomesTheFirstAndCellsFollowColumns)
     EXPECT_EQ(model.data(model.index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("a1"));
     EXPECT_TRUE(model.setColumn(0, ListViewColumn{QStringLiteral("x"), LVCFMT_RIGHT, -1}));
     EXPECT_EQ(model.column(0)->align, LVCFMT_LEFT);
+    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
+    // An image number without a header image list: no picture, but room for one.
+    EXPECT_TRUE(model.setColumn(0, ListViewColumn{QStringLiteral("x"), LVCFMT_LEFT, 0}));
+    EXPECT_TRUE(model.headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
     EXPECT_TRUE(model.removeColumnAt(1));
     EXPECT_TRUE(model.removeColumnAt(1));
     EXPECT_TRUE(model.removeColumnAt(0));
