@@ -2,10 +2,10 @@
 
 #include "dialogs/box_controls.h"
 #include "dialogs/box_flags.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/message_box_request.h"
 #include "platform/control_error.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/timers/timer_host.h"

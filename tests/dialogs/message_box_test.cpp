@@ -1,8 +1,8 @@
 #include "common/screen.h"
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/message_box.h"
 #include "dialogs/message_box_form.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -321,7 +321,7 @@ TEST_F(MessageBoxTest, ALongMessageGrowsThePanelAndKeepsTheButtonsAboveItsEdge)
 
     for (MessageBoxForm *form : {shortForm.get(), longForm.get()}) {
         Label *message = form->lblmsg();
-        Frame *panel = form->messagePanel();
+        BoxPanel *panel = form->messagePanel();
         EXPECT_FLOAT_EQ(panel->Height(), message->Top() + message->Height() + 900);
         EXPECT_FLOAT_EQ(form->cmd1(0)->Top() + form->cmd1(0)->Height(), panel->Height() - 100);
         EXPECT_EQ(form->height(), panel->height() + 65);
