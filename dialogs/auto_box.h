@@ -63,6 +63,7 @@ public:
     const TimerHost &timers() const { return *m_timers; }
 
 protected:
+    QList<QRect> essentialRects() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

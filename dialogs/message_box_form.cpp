@@ -152,14 +152,9 @@ void MessageBoxForm::SetupButtons(std::int32_t flags, const QString &b1, const Q
 
 void MessageBoxForm::SetDisplayIcon(std::int32_t flags)
 {
-    const int icon = iconForFlags(flags);
-    if (icon != 0) {
-        DrawStripIcon(*m_icon, icon, StripIconSize, Back_Color());
-        m_icon->setVisible(true);
-        return;
+    if (!::SetDisplayIcon(*m_icon, flags, Back_Color())) {
+        m_title->setLeft(m_message->Left());
     }
-    m_icon->setVisible(false);
-    m_title->setLeft(m_message->Left());
 }
 
 void MessageBoxForm::SetDefaultButton(std::int32_t flags)
