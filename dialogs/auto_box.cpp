@@ -1,11 +1,10 @@
 #include "dialogs/auto_box.h"
 
 #include "dialogs/box_controls.h"
-#include "dialogs/box_flags.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/message_box_request.h"
 #include "platform/control_error.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/timers/timer_host.h"
@@ -106,12 +105,7 @@ void AutoBoxForm::showBox(const AutoBoxRequest &request)
     setFormSize(QSize(DesignWidthPixels, panelHeight + 30 + 40));
 
     DrawBalloon(request.NoPointer, request.X, request.Y, request.Intensity);
-    const int icon = iconForFlags(request.mFlags);
-    if (icon != 0) {
-        DrawStripIcon(*m_icon, icon, StripIconSize, Back_Color());
-        m_icon->setVisible(true);
-    } else {
-        m_icon->setVisible(false);
+    if (!SetDisplayIcon(*m_icon, request.mFlags, Back_Color())) {
         m_title->setLeft(m_message->Left());
     }
     showCloseMark(CloseMarkNormal);
@@ -133,6 +127,12 @@ void AutoBoxForm::unload()
     m_timers->setCallback({});
     hide();
     deleteLater();
+}
+
+QList<QRect> AutoBoxForm::essentialRects() const
+{
+    // The close mark is the one way to close a box without a time.
+    return {m_closeMark->geometry().translated(m_panel->pos())};
 }
 
 void AutoBoxForm::showCloseMark(int icon)

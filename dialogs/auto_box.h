@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-class Frame;
+class BoxPanel;
 class Image;
 class Label;
 class TimerHost;
@@ -55,7 +55,7 @@ public:
     // Closes the box (stops its timer); the window is deleted afterwards.
     void unload();
 
-    Frame *autoPanel() const { return m_panel; }
+    BoxPanel *autoPanel() const { return m_panel; }
     Label *aTitle() const { return m_title; }
     Label *aMsg() const { return m_message; }
     Image *aPic() const { return m_icon; }
@@ -63,6 +63,7 @@ public:
     const TimerHost &timers() const { return *m_timers; }
 
 protected:
+    QList<QRect> essentialRects() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -70,7 +71,7 @@ private:
 
     std::unique_ptr<TimerHost> m_ownTimers;
     TimerHost *m_timers = nullptr;
-    Frame *m_panel = nullptr;
+    BoxPanel *m_panel = nullptr;
     Label *m_title = nullptr;
     Image *m_icon = nullptr;
     Label *m_message = nullptr;

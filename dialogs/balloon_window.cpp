@@ -53,7 +53,9 @@ void BalloonWindow::addDragSource(QWidget *widget)
 void BalloonWindow::setFormSize(QSize size)
 {
     resize(size);
-    m_canvas = QImage(size, QImage::Format_RGB32);
+    if (m_canvas.size() != size) {
+        m_canvas = QImage(size, QImage::Format_RGB32);
+    }
     m_canvas.fill(Qt::black);
     update();
 }

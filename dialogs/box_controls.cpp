@@ -1,8 +1,8 @@
 #include "dialogs/box_controls.h"
 
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "platform/fonts.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/property_bag.h"
@@ -32,12 +32,11 @@ QFont messageFont(double points)
     return fontFromPoints(SansSerif, points);
 }
 
-Frame *makePanel(QWidget *form, int index)
+BoxPanel *makePanel(QWidget *form, int index)
 {
-    auto *panel = new Frame(form);
+    auto *panel = new BoxPanel(form);
     panel->setName(QStringLiteral("F1"));
     panel->setIndex(index);
-    panel->setBorderStyle(0);
     panel->setFont(formFont());
     panel->setVisible(false);
     return panel;

@@ -9,7 +9,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class Frame;
+class BoxPanel;
 class Image;
 class Label;
 

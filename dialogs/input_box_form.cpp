@@ -1,10 +1,9 @@
 #include "dialogs/input_box_form.h"
 
 #include "dialogs/box_controls.h"
-#include "dialogs/box_flags.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/message_box_request.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/twips.h"
@@ -110,12 +109,7 @@ void InputBoxForm::prepare(const InputBoxRequest &request)
     m_text->setText(request.DefaultText);
 
     DrawBalloon(request.NoPointer, request.X, request.Y, request.Intensity);
-    const int icon = iconForFlags(request.mFlags);
-    if (icon != 0) {
-        DrawStripIcon(*m_icon, icon, StripIconSize, Back_Color());
-        m_icon->setVisible(true);
-    } else {
-        m_icon->setVisible(false);
+    if (!SetDisplayIcon(*m_icon, request.mFlags, Back_Color())) {
         m_title->setLeft(messageLeft);
     }
 }

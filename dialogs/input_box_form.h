@@ -18,7 +18,7 @@ public:
     // What was answered; not accepted until "OK" took a text.
     InputBoxResult result() const;
 
-    Frame *inputPanel() const { return m_panel; }
+    BoxPanel *inputPanel() const { return m_panel; }
     Label *iTitle() const { return m_title; }
     Label *iMsg() const { return m_message; }
     Image *iPic() const { return m_icon; }
@@ -34,7 +34,7 @@ protected:
 private:
     void iCmd_Click(int index);
 
-    Frame *m_panel = nullptr;
+    BoxPanel *m_panel = nullptr;
     Label *m_title = nullptr;
     Label *m_message = nullptr;
     Image *m_icon = nullptr;

@@ -5,11 +5,10 @@
 #include "controls/buttons/gel_button.h"
 #include "dialogs/auto_box.h"
 #include "dialogs/box_controls.h"
-#include "dialogs/box_flags.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/message_box_request.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/twips.h"
@@ -128,11 +127,8 @@ void LinkDialogForm::prepare(const LinkRequest &request)
     setFormSize(QSize(DesignWidthPixels, panelHeight + 65));
 
     DrawBalloon(request.NoPointer, request.X, request.Y, request.Intensity);
-    const int icon = iconForFlags(request.mFlags);
-    m_icon->setVisible(icon != 0);
-    if (icon != 0) {
-        DrawStripIcon(*m_icon, icon, StripIconSize, Back_Color());
-    }
+    // Without an icon the title keeps its place.
+    SetDisplayIcon(*m_icon, request.mFlags, Back_Color());
 }
 
 LinkResult LinkDialogForm::result() const

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class Frame;
+class BoxPanel;
 class GelButton;
 class Image;
 class Label;
@@ -25,7 +25,7 @@ public:
     void prepare(const LinkRequest &request);
     LinkResult result() const;
 
-    Frame *linkPanel() const { return m_panel; }
+    BoxPanel *linkPanel() const { return m_panel; }
     Label *Label3() const { return m_title; }
     Label *Label2(int index) const;
     QLineEdit *Text1(int index) const;
@@ -42,7 +42,7 @@ private:
     void cmdbrowse_Click();
     void nCmd_Click(int index);
 
-    Frame *m_panel = nullptr;
+    BoxPanel *m_panel = nullptr;
     Label *m_title = nullptr;
     Image *m_icon = nullptr;
     std::array<Label *, 2> m_prompts{};

@@ -161,7 +161,8 @@ public:
     LResult notifyParent(NmHdr &header, int code);
 
     // For the views: runs one input event through this window as its messages (hooks first)
-    // and the view's own handling `own` once; the handling's result, true when hooks kept it.
+    // and the view's own handling `own` once (none when hooks keep every message). The event
+    // ends here either way: accepted, true.
     bool funnel(QEvent *event, QWidget *source, const std::function<bool()> &own);
     // The modifier keys of the input being funnelled (the application's when there is none).
     Qt::KeyboardModifiers inputModifiers() const;

@@ -1,9 +1,9 @@
 #include "common/screen.h"
 #include "dialogs/auto_box.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/message_box_form.h"
 #include "platform/control_error.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/timers/fake_timer_host.h"
@@ -140,7 +140,7 @@ TEST_F(AutoBoxTest, ColourIconAndCloseMarkPlace)
     EXPECT_EQ(plain->Back_Color(), rgbColor(255, 255, 204));
     EXPECT_FALSE(plain->aPic()->Visible());
     EXPECT_FLOAT_EQ(plain->aTitle()->Left(), 75);
-    const Frame *panel = plain->autoPanel();
+    const BoxPanel *panel = plain->autoPanel();
     EXPECT_FLOAT_EQ(plain->command1()->Left() + plain->command1()->Width(), panel->Width() - 50);
     EXPECT_FLOAT_EQ(plain->command1()->Top(), plain->aPic()->Top());
     EXPECT_FLOAT_EQ(panel->Height(), plain->aMsg()->Top() + plain->aMsg()->Height() + 300);

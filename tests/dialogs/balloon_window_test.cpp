@@ -1,7 +1,7 @@
 #include "common/screen.h"
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/message_box_form.h"
-#include "platform/forms/frame.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +115,7 @@ TEST_F(BalloonWindowTest, DraggingDropsThePointerAndTakesTheShadowAgain)
 {
     FakeDesktop desktop(screen, {200, 150});
     auto form = openBox();
-    Frame *panel = form->messagePanel();
+    BoxPanel *panel = form->messagePanel();
     const QPoint start(150, 5);
     QTest::mousePress(panel, Qt::LeftButton, {}, start);
     EXPECT_TRUE(form->isDragging());
@@ -141,7 +141,7 @@ TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangl
     auto form = openBox();
     EXPECT_TRUE(form->No_Balloon());
     EXPECT_TRUE(form->shape().isEmpty());
-    Frame *panel = form->messagePanel();
+    BoxPanel *panel = form->messagePanel();
     EXPECT_EQ(panel->pos(), QPoint(10, 10));
     EXPECT_EQ(form->size(), panel->size() + QSize(20, 20));
     EXPECT_NEAR(form->x(), (screen.width() - form->width()) / 2.0, 1);

@@ -14,8 +14,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -230,6 +232,39 @@ TEST(BoxGalleryTest, OtherBoxes)
         QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(35, 25));
         save(asOnScreen(form, picture), QStringLiteral("msgbox_after_drag"));
     }
+}
+
+// On a real display (for instance `xvfb-run -s "-screen 0 800x600x24"` with QT_QPA_PLATFORM=xcb)
+// the window system shapes the window and the screen is really copied: this pictures the whole
+// screen with a balloon on it. The offscreen platform skips it.
+TEST(BoxGalleryTest, ABalloonOnARealScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "needs a real display";
+    }
+    QWidget backdrop;
+    backdrop.setWindowFlag(Qt::FramelessWindowHint);
+    backdrop.setGeometry(QRect(QPoint(0, 0), screenSize()));
+    backdrop.setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                                          "stop:0 #5a9, stop:1 #ec8);"));
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    ScopedCursorPosition cursor({260, 180});
+    MessageBoxForm form;
+    MsgBoxRequest request;
+    request.mPrompt = QStringLiteral("Lowest value = 20\nMedian = 30\nHighest value = 40");
+    request.mFlags = 3 | 0x40;
+    request.mCaption = QStringLiteral("Details:");
+    request.mColor = rgbColor(227, 207, 207);
+    form.prepare(request);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The window system draws the shaped window in its own time.
+    const QPoint inBody = form.pos() + QPoint(4, form.height() / 2);
+    QImage screen;
+    QTRY_VERIFY((screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                 screen.pixelColor(inBody) == QColor(227, 207, 207)));
+    save(screen, QStringLiteral("xvfb_balloon"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "common/screen.h"
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/message_box.h"
 #include "dialogs/message_box_form.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -280,7 +280,11 @@ TEST_F(MessageBoxTest, EscapeAndClosingAnswerCancelOnlyWhereTheSetHasIt)
             if (byClose) {
                 form->close();
             } else {
-                QTest::keyClick(form.get(), Qt::Key_Escape);
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+                // Escape goes to the focused button first, which leaves it to the box.
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
             EXPECT_EQ(form->isVisible(), !row.closes);
             EXPECT_EQ(form->result(), row.closes ? 2 : 0);
@@ -321,7 +325,7 @@ TEST_F(MessageBoxTest, ALongMessageGrowsThePanelAndKeepsTheButtonsAboveItsEdge)
 
     for (MessageBoxForm *form : {shortForm.get(), longForm.get()}) {
         Label *message = form->lblmsg();
-        Frame *panel = form->messagePanel();
+        BoxPanel *panel = form->messagePanel();
         EXPECT_FLOAT_EQ(panel->Height(), message->Top() + message->Height() + 900);
         EXPECT_FLOAT_EQ(form->cmd1(0)->Top() + form->cmd1(0)->Height(), panel->Height() - 100);
         EXPECT_EQ(form->height(), panel->height() + 65);
@@ -341,6 +345,20 @@ TEST_F(MessageBoxTest, BackColourZeroIsPaleYellow)
     auto pink = open(request);
     EXPECT_EQ(pink->Back_Color(), rgbColor(227, 207, 207));
     EXPECT_EQ(pink->messagePanel()->BackColor(), rgbColor(227, 207, 207));
+}
+
+TEST_F(MessageBoxTest, NoDefaultButtonCarriesOverFromAnEarlierBox)
+{
+    MsgBoxRequest first;
+    first.mPrompt = QStringLiteral("First");
+    first.mFlags = 3 | 0x200;
+    auto earlier = open(first);
+    EXPECT_EQ(earlier->Default_Button(), 3);
+    MsgBoxRequest second;
+    second.mPrompt = QStringLiteral("Second");
+    second.mFlags = 3 | 0x300;
+    auto later = open(second);
+    EXPECT_EQ(later->Default_Button(), 0);
 }
 
 TEST_F(MessageBoxTest, MsgBoxWaitsForAButtonOfTheShownBox)
