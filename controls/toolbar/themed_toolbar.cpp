@@ -1,5 +1,5 @@
-// The toolbar's button model: adding, changing, deleting and moving buttons, and the indexed and
-// toolbar-level properties.
+// The toolbar's button model: creating the control, and adding, changing, deleting and moving
+// buttons.
 #include "controls/toolbar/themed_toolbar.h"
 
 #include "controls/toolbar/toolbar_icons.h"
