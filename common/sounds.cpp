@@ -43,8 +43,11 @@ void Load_Sounds()
         }
         *soundData(n) = Built_In_Sound(n);
     }
-    // The audio output is prepared at start-up, so the first cue starts without its set-up.
-    soundEngine();
+    // The audio output is opened at start-up and every sound prepared, so that no cue pays for
+    // its set-up.
+    for (int n = 1; n <= 4; ++n) {
+        soundEngine().prepare(*soundData(n));
+    }
 }
 
 bool Load_Wave_File(const QString &path, int number)

@@ -53,7 +53,9 @@ void BalloonWindow::addDragSource(QWidget *widget)
 void BalloonWindow::setFormSize(QSize size)
 {
     resize(size);
-    m_canvas = QImage(size, QImage::Format_RGB32);
+    if (m_canvas.size() != size) {
+        m_canvas = QImage(size, QImage::Format_RGB32);
+    }
     m_canvas.fill(Qt::black);
     update();
 }
@@ -181,13 +183,12 @@ void BalloonWindow::plainRectangle()
     m_noBalloon = true;
     m_pointerStyle.reset();
     clearWindowShape(*this);
-    OleColor colour = m_backColor;
     if (m_panel) {
-        colour = fromQColor(m_panel->palette().color(QPalette::Window));
         m_panel->move(10, 10);
         setFormSize(m_panel->size() + QSize(20, 20));
     }
-    m_canvas.fill(toQColor(colour));
+    // The panel shows in the box's back colour: the form around it takes the same.
+    m_canvas.fill(toQColor(m_backColor));
     fillRegion(m_canvas, regionOutline(QRegion(m_canvas.rect())), Black);
     Center_Form(*this);
     update();

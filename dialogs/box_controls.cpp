@@ -1,8 +1,8 @@
 #include "dialogs/box_controls.h"
 
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "platform/fonts.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/property_bag.h"
@@ -14,13 +14,13 @@ namespace {
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
-void place(QWidget *widget, float left, float top, float width, float height)
+} // namespace
+
+void placeTwips(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
                         pixelsFromTwips(height));
 }
-
-} // namespace
 
 QFont formFont()
 {
@@ -32,12 +32,11 @@ QFont messageFont(double points)
     return fontFromPoints(SansSerif, points);
 }
 
-Frame *makePanel(QWidget *form, int index)
+BoxPanel *makePanel(QWidget *form, int index)
 {
-    auto *panel = new Frame(form);
+    auto *panel = new BoxPanel(form);
     panel->setName(QStringLiteral("F1"));
     panel->setIndex(index);
-    panel->setBorderStyle(0);
     panel->setFont(formFont());
     panel->setVisible(false);
     return panel;
@@ -92,7 +91,7 @@ QCheckBox *makeCheckBox(QWidget *panel, const QString &name, float left, float t
     auto *check = new QCheckBox(panel);
     check->setObjectName(name);
     check->setFont(formFont());
-    place(check, left, top, width, height);
+    placeTwips(check, left, top, width, height);
     check->setVisible(false);
     return check;
 }

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-class Frame;
+class BoxPanel;
 class GelButton;
 class Image;
 class Label;
@@ -17,7 +17,7 @@ class QWidget;
 
 // A borderless panel of the box, hidden until a box uses it; `index` is its place among the
 // form's panels (0 message, 1 input, 2 auto-closing, 3 link).
-Frame *makePanel(QWidget *form, int index);
+BoxPanel *makePanel(QWidget *form, int index);
 
 // A title: "MS Sans Serif" 8.25 pt bold on a transparent background.
 Label *makeTitleLabel(QWidget *panel, const QString &name, float left, float top, float width,
@@ -47,3 +47,6 @@ GelButton *makeBoxButton(QWidget *panel, const QString &name, int index,
 
 // The font of the form itself: "MS Sans Serif" 8.25 pt.
 QFont formFont();
+
+// Places a widget that is no form control at twips from its parent's top-left corner.
+void placeTwips(QWidget *widget, double left, double top, double width, double height);

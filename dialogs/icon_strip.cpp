@@ -1,6 +1,7 @@
 #include "dialogs/icon_strip.h"
 
 #include "common/drawing.h"
+#include "dialogs/box_flags.h"
 #include "platform/forms/image.h"
 
 #include <QImage>
@@ -32,4 +33,14 @@ Picture stripIconPicture(int n, int size, OleColor colour)
 void DrawStripIcon(Image &image, int n, int size, OleColor colour)
 {
     image.setPicture(stripIconPicture(n, size, colour));
+}
+
+bool SetDisplayIcon(Image &image, std::int32_t flags, OleColor colour)
+{
+    const int icon = iconForFlags(flags);
+    if (icon != 0) {
+        DrawStripIcon(image, icon, StripIconSize, colour);
+    }
+    image.setVisible(icon != 0);
+    return icon != 0;
 }

@@ -3,6 +3,8 @@
 #include "platform/colors.h"
 #include "platform/picture/picture.h"
 
+#include <cstdint>
+
 class Image;
 
 // The boxes' strip of twelve 16 x 16 icons (192 x 16, keyed with pure green), numbered 1 to 12
@@ -19,3 +21,7 @@ Picture stripIconPicture(int n, int size, OleColor colour);
 
 // Puts icon `n` drawn on `colour` into `image` as its picture.
 void DrawStripIcon(Image &image, int n, int size, OleColor colour);
+
+// Shows in `image` the icon that the icon bits of a box's flags (& 0x70) choose, drawn on
+// `colour`, or hides the image when they choose none; true when an icon shows.
+bool SetDisplayIcon(Image &image, std::int32_t flags, OleColor colour);

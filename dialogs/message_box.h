@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/input_box.h"
+#include "dialogs/link_dialog.h"
 #include "dialogs/message_box_request.h"
 
 #include <QString>
@@ -32,12 +34,15 @@ std::int16_t msg_Box(const QString &mPrompt, std::int32_t mFlags = 0, const QStr
                      OleColor mColor = 0, float X = 0, float Y = 0, std::int16_t Intensity = 0,
                      std::int32_t iWidth = 0, std::int32_t iFontSize = 0);
 
-// What stands behind msg_Box: the real balloon box unless a test installed another.
+// What stands behind msg_Box, input_box and File_Link: the real balloon boxes unless a test
+// installed others.
 class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
     virtual std::int16_t msgBox(const MsgBoxRequest &request) = 0;
+    virtual InputBoxResult inputBox(const InputBoxRequest &request) = 0;
+    virtual LinkResult fileLink(const LinkRequest &request) = 0;
 };
 
 MessageBoxes &messageBoxes();
@@ -56,21 +61,32 @@ private:
 };
 
 // Answers boxes from a script, in order, and records every request. When the script runs dry a
-// box answers as if closed with Escape where it can be (2 for a set with "Cancel"), else with
-// its default button's number (the first button's when it has none), and counts in
-// unscripted().
+// message box answers as if closed with Escape where it can be (2 for a set with "Cancel"), else
+// with its default button's number (the first button's when it has none); an input box or a
+// link dialog answers Cancel. Each of these counts in unscripted().
 class ScriptedMessageBoxes : public MessageBoxes
 {
 public:
     void answer(std::int16_t result) { m_answers.push_back(result); }
+    void answerInput(InputBoxResult result) { m_inputAnswers.push_back(std::move(result)); }
+    void answerLink(LinkResult result) { m_linkAnswers.push_back(std::move(result)); }
+
     std::int16_t msgBox(const MsgBoxRequest &request) override;
+    InputBoxResult inputBox(const InputBoxRequest &request) override;
+    LinkResult fileLink(const LinkRequest &request) override;
 
     const std::vector<MsgBoxRequest> &requests() const { return m_requests; }
+    const std::vector<InputBoxRequest> &inputRequests() const { return m_inputRequests; }
+    const std::vector<LinkRequest> &linkRequests() const { return m_linkRequests; }
     int unscripted() const { return m_unscripted; }
 
 private:
     std::deque<std::int16_t> m_answers;
+    std::deque<InputBoxResult> m_inputAnswers;
+    std::deque<LinkResult> m_linkAnswers;
     std::vector<MsgBoxRequest> m_requests;
+    std::vector<InputBoxRequest> m_inputRequests;
+    std::vector<LinkRequest> m_linkRequests;
     int m_unscripted = 0;
 };
 

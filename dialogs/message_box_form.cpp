@@ -3,9 +3,9 @@
 #include "analysis/text_drawing.h"
 #include "controls/buttons/gel_button.h"
 #include "dialogs/box_controls.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/icon_strip.h"
 #include "dialogs/maths_notation.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -91,7 +91,6 @@ void MessageBoxForm::prepare(const MsgBoxRequest &request)
     m_title->setCaption(request.mCaption);
     m_message->setCaption(request.mPrompt);
     const int formWidth = request.iWidth != 0 ? pixelsFromTwips(request.iWidth) : DesignWidthPixels;
-    setFormSize(QSize(formWidth, height()));
     double fontPoints = MessageFontPoints;
     if (request.iFontSize != 0) {
         fontPoints = request.iFontSize;
@@ -153,14 +152,9 @@ void MessageBoxForm::SetupButtons(std::int32_t flags, const QString &b1, const Q
 
 void MessageBoxForm::SetDisplayIcon(std::int32_t flags)
 {
-    const int icon = iconForFlags(flags);
-    if (icon != 0) {
-        DrawStripIcon(*m_icon, icon, StripIconSize, Back_Color());
-        m_icon->setVisible(true);
-        return;
+    if (!::SetDisplayIcon(*m_icon, flags, Back_Color())) {
+        m_title->setLeft(m_message->Left());
     }
-    m_icon->setVisible(false);
-    m_title->setLeft(m_message->Left());
 }
 
 void MessageBoxForm::SetDefaultButton(std::int32_t flags)

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-class Frame;
+class BoxPanel;
 class GelButton;
 class Image;
 class Label;
@@ -36,7 +36,7 @@ public:
     int Default_Button() const { return m_defaultButton; }
 
     // The box's parts, for its callers' tests.
-    Frame *messagePanel() const { return m_panel; }
+    BoxPanel *messagePanel() const { return m_panel; }
     Label *LblTitle() const { return m_title; }
     Label *lblmsg() const { return m_message; }
     Image *P1() const { return m_icon; }
@@ -59,7 +59,7 @@ private:
     bool Draw_Answer();
     void answer(std::int16_t number);
 
-    Frame *m_panel = nullptr;
+    BoxPanel *m_panel = nullptr;
     Label *m_title = nullptr;
     Image *m_icon = nullptr;
     Label *m_message = nullptr;

@@ -14,7 +14,6 @@
 namespace {
 
 using Kind = ListViewWindow::ImageListKind;
-using Style = ListViewWindow::Style;
 
 // The control's surface resolution: the list view's font is made for it.
 constexpr int LogicalDotsPerInch = 96;
@@ -51,7 +50,7 @@ bool ListViewCtl::Initialize()
     return true;
 }
 
-bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, int width,
+bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, ImageListKind kind, int width,
                                    int height)
 {
     if (!m_listView) {
@@ -62,8 +61,8 @@ bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, i
         return false;
     }
     // The view takes the new list before the old one goes; it shares ownership besides.
-    if (kind != static_cast<int>(Kind::Header) || m_headerKnown) {
-        m_listView->setImageList(static_cast<Kind>(kind), created);
+    if (kind != Kind::Header || m_headerKnown) {
+        m_listView->setImageList(kind, created);
     }
     list = std::move(created);
     return true;
@@ -71,18 +70,17 @@ bool ListViewCtl::replaceImageList(std::shared_ptr<ImageList> &list, int kind, i
 
 bool ListViewCtl::InitializeImageListSmall(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_smallImages, static_cast<int>(Kind::Small), ImageWidth, ImageHeight);
+    return replaceImageList(m_smallImages, Kind::Small, ImageWidth, ImageHeight);
 }
 
 bool ListViewCtl::InitializeImageListLarge(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_largeImages, static_cast<int>(Kind::Normal), ImageWidth, ImageHeight);
+    return replaceImageList(m_largeImages, Kind::Normal, ImageWidth, ImageHeight);
 }
 
 bool ListViewCtl::InitializeImageListHeader(int ImageWidth, int ImageHeight)
 {
-    return replaceImageList(m_headerImages, static_cast<int>(Kind::Header), ImageWidth,
-                            ImageHeight);
+    return replaceImageList(m_headerImages, Kind::Header, ImageWidth, ImageHeight);
 }
 
 int ListViewCtl::addToImageList(const std::shared_ptr<ImageList> &list, const QImage &image,
@@ -236,7 +234,6 @@ void ListViewCtl::layoutListView()
         return;
     }
     m_listView->setGeometry(contentsRect());
-    const QPointer<ListViewCtl> self(this);
     emit Resize();
 }
 
@@ -300,37 +297,17 @@ void ListViewCtl::setHeaderFlat(bool flat)
     m_listView->setHeaderButtons(!flat);
 }
 
-void ListViewCtl::setWindowStyle(int style, bool on)
+bool ListViewCtl::styleSwitch(Style style, bool inverted) const
 {
-    m_listView->setStyle(static_cast<Style>(style), on);
+    return m_listView && m_listView->hasStyle(style) != inverted;
 }
 
-#define LISTVIEW_STYLE_SWITCH(Setter, member, style, inverted)                                     \
-    void ListViewCtl::Setter(bool on)                                                              \
-    {                                                                                              \
-        if (!m_listView) {                                                                         \
-            return;                                                                                \
-        }                                                                                          \
-        member = on;                                                                               \
-        setWindowStyle(static_cast<int>(style), inverted ? !on : on);                              \
+void ListViewCtl::setStyleSwitch(Style style, bool inverted, bool on)
+{
+    if (m_listView) {
+        m_listView->setStyle(style, on != inverted);
     }
-
-LISTVIEW_STYLE_SWITCH(setLabelEdit, m_labelEdit, Style::EditLabels, false)
-LISTVIEW_STYLE_SWITCH(setHideSelection, m_hideSelection, Style::ShowSelectionAlways, true)
-LISTVIEW_STYLE_SWITCH(setMultiSelect, m_multiSelect, Style::SingleSelection, true)
-LISTVIEW_STYLE_SWITCH(setHeaderHide, m_headerHide, Style::NoColumnHeader, false)
-LISTVIEW_STYLE_SWITCH(setGridLines, m_gridLines, Style::GridLines, false)
-LISTVIEW_STYLE_SWITCH(setSubItemImages, m_subItemImages, Style::SubItemImages, false)
-LISTVIEW_STYLE_SWITCH(setCheckBoxes, m_checkBoxes, Style::CheckBoxes, false)
-LISTVIEW_STYLE_SWITCH(setTrackSelect, m_trackSelect, Style::TrackSelect, false)
-LISTVIEW_STYLE_SWITCH(setHeaderDragDrop, m_headerDragDrop, Style::HeaderDragDrop, false)
-LISTVIEW_STYLE_SWITCH(setFullRowSelect, m_fullRowSelect, Style::FullRowSelect, false)
-LISTVIEW_STYLE_SWITCH(setOneClickActivate, m_oneClickActivate, Style::OneClickActivate, false)
-LISTVIEW_STYLE_SWITCH(setScrollBarFlat, m_scrollBarFlat, Style::FlatScrollBars, false)
-LISTVIEW_STYLE_SWITCH(setUnderlineHot, m_underlineHot, Style::UnderlineHot, false)
-LISTVIEW_STYLE_SWITCH(setLabelTips, m_labelTips, Style::LabelTips, false)
-
-#undef LISTVIEW_STYLE_SWITCH
+}
 
 bool ListViewCtl::hasHeader() const
 {

@@ -30,6 +30,7 @@ class ListViewCtl : public FormWidget<QFrame>
     Q_OBJECT
 
 public:
+    using Style = ListViewWindow::Style;
     enum ScaleModeConstants {
         vbTwips = 1,
         vbPixels = 3,
@@ -80,35 +81,36 @@ public:
     bool HeaderFlat() const { return m_headerFlat; }
     void setHeaderFlat(bool flat);
 
-    // Style switches.
-    bool LabelEdit() const { return m_labelEdit; }
-    void setLabelEdit(bool on);
-    bool HideSelection() const { return m_hideSelection; }
-    void setHideSelection(bool on);
-    bool MultiSelect() const { return m_multiSelect; }
-    void setMultiSelect(bool on);
-    bool HeaderHide() const { return m_headerHide; }
-    void setHeaderHide(bool on);
-    bool GridLines() const { return m_gridLines; }
-    void setGridLines(bool on);
-    bool SubItemImages() const { return m_subItemImages; }
-    void setSubItemImages(bool on);
-    bool CheckBoxes() const { return m_checkBoxes; }
-    void setCheckBoxes(bool on);
-    bool TrackSelect() const { return m_trackSelect; }
-    void setTrackSelect(bool on);
-    bool HeaderDragDrop() const { return m_headerDragDrop; }
-    void setHeaderDragDrop(bool on);
-    bool FullRowSelect() const { return m_fullRowSelect; }
-    void setFullRowSelect(bool on);
-    bool OneClickActivate() const { return m_oneClickActivate; }
-    void setOneClickActivate(bool on);
-    bool ScrollBarFlat() const { return m_scrollBarFlat; }
-    void setScrollBarFlat(bool on);
-    bool UnderlineHot() const { return m_underlineHot; }
-    void setUnderlineHot(bool on);
-    bool LabelTips() const { return m_labelTips; }
-    void setLabelTips(bool on);
+    // Style switches: each reads the list view's style bit (HideSelection and MultiSelect its
+    // opposite); set before Initialize, the value is dropped.
+    bool LabelEdit() const { return styleSwitch(Style::EditLabels, false); }
+    void setLabelEdit(bool on) { setStyleSwitch(Style::EditLabels, false, on); }
+    bool HideSelection() const { return styleSwitch(Style::ShowSelectionAlways, true); }
+    void setHideSelection(bool on) { setStyleSwitch(Style::ShowSelectionAlways, true, on); }
+    bool MultiSelect() const { return styleSwitch(Style::SingleSelection, true); }
+    void setMultiSelect(bool on) { setStyleSwitch(Style::SingleSelection, true, on); }
+    bool HeaderHide() const { return styleSwitch(Style::NoColumnHeader, false); }
+    void setHeaderHide(bool on) { setStyleSwitch(Style::NoColumnHeader, false, on); }
+    bool GridLines() const { return styleSwitch(Style::GridLines, false); }
+    void setGridLines(bool on) { setStyleSwitch(Style::GridLines, false, on); }
+    bool SubItemImages() const { return styleSwitch(Style::SubItemImages, false); }
+    void setSubItemImages(bool on) { setStyleSwitch(Style::SubItemImages, false, on); }
+    bool CheckBoxes() const { return styleSwitch(Style::CheckBoxes, false); }
+    void setCheckBoxes(bool on) { setStyleSwitch(Style::CheckBoxes, false, on); }
+    bool TrackSelect() const { return styleSwitch(Style::TrackSelect, false); }
+    void setTrackSelect(bool on) { setStyleSwitch(Style::TrackSelect, false, on); }
+    bool HeaderDragDrop() const { return styleSwitch(Style::HeaderDragDrop, false); }
+    void setHeaderDragDrop(bool on) { setStyleSwitch(Style::HeaderDragDrop, false, on); }
+    bool FullRowSelect() const { return styleSwitch(Style::FullRowSelect, false); }
+    void setFullRowSelect(bool on) { setStyleSwitch(Style::FullRowSelect, false, on); }
+    bool OneClickActivate() const { return styleSwitch(Style::OneClickActivate, false); }
+    void setOneClickActivate(bool on) { setStyleSwitch(Style::OneClickActivate, false, on); }
+    bool ScrollBarFlat() const { return styleSwitch(Style::FlatScrollBars, false); }
+    void setScrollBarFlat(bool on) { setStyleSwitch(Style::FlatScrollBars, false, on); }
+    bool UnderlineHot() const { return styleSwitch(Style::UnderlineHot, false); }
+    void setUnderlineHot(bool on) { setStyleSwitch(Style::UnderlineHot, false, on); }
+    bool LabelTips() const { return styleSwitch(Style::LabelTips, false); }
+    void setLabelTips(bool on) { setStyleSwitch(Style::LabelTips, false, on); }
 
     // Columns.
     bool ColumnAdd(int Column, const QString &Text, int Width, int Align = 0, int Icon = -1);
@@ -192,11 +194,14 @@ protected:
 private:
     int addToImageList(const std::shared_ptr<ImageList> &list, const QImage &image, OleColor mask,
                        bool icon);
-    bool replaceImageList(std::shared_ptr<ImageList> &list, int kind, int width, int height);
+    using ImageListKind = ListViewWindow::ImageListKind;
+    bool replaceImageList(std::shared_ptr<ImageList> &list, ImageListKind kind, int width,
+                          int height);
     void applyBorder();
     void layoutListView();
     void applyFont();
-    void setWindowStyle(int style, bool on);
+    bool styleSwitch(Style style, bool inverted) const;
+    void setStyleSwitch(Style style, bool inverted, bool on);
     bool hasHeader() const;
 
     QPointer<ListViewWindow> m_listView;
@@ -214,18 +219,4 @@ private:
     bool m_raiseSubItemPrePaint = false;
     bool m_headerFixedWidth = false;
     bool m_headerFlat = false;
-    bool m_labelEdit = false;
-    bool m_hideSelection = false;
-    bool m_multiSelect = false;
-    bool m_headerHide = false;
-    bool m_gridLines = false;
-    bool m_subItemImages = false;
-    bool m_checkBoxes = false;
-    bool m_trackSelect = false;
-    bool m_headerDragDrop = false;
-    bool m_fullRowSelect = false;
-    bool m_oneClickActivate = false;
-    bool m_scrollBarFlat = false;
-    bool m_underlineHot = false;
-    bool m_labelTips = false;
 };

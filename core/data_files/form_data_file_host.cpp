@@ -156,6 +156,10 @@ void FormDataFileHost::lockSettings()
 
 void FormDataFileHost::setResultsCounter(int count)
 {
+    if (m_hooks.showResultsCount) {
+        m_hooks.showResultsCount();
+        return;
+    }
     if (Label *counter = m_controls.control<Label>(QStringLiteral("Label5"))) {
         counter->setCaption(QStringLiteral("Data Collected: (") + QString::number(count) +
                             QLatin1Char(')'));

@@ -24,6 +24,9 @@ public:
         std::function<void(int)> selectAttempts;
         std::function<void()> arrangeLists; // arange_data_lists
         std::function<void()> lockSettings; // Settings_Enabled(False)
+        // Sets the results counter from cl2 and runs its change handler, also when the text
+        // stays the same; empty: Label5's caption is set.
+        std::function<void()> showResultsCount;
     };
 
     FormDataFileHost(const FormControls &controls, Hooks hooks);

@@ -4,23 +4,16 @@
 #include "platform/ini/profile_document.h"
 #include "platform/number_text.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 namespace {
 
 const QString InfoSection = QStringLiteral("RTDINFO");
 const QString DataSection = QStringLiteral("DATA");
-
-QString dataKey(int number)
-{
-    return QStringLiteral("Data") + QString::number(number);
-}
-
-int intValue(const ProfileDocument &document, const QString &key)
-{
-    const std::optional<QString> value = document.value(InfoSection, key);
-    return value ? profileIntValue(*value) : 0;
-}
 
 // An item written where the decimal separator is a comma: one comma and no point.
 bool isDecimalCommaNumber(QStringView text)
@@ -49,55 +42,303 @@ std::optional<std::pair<QString, QString>> splitPair(const QString &item)
     return std::pair{item.left(comma), item.mid(comma + 1)};
 }
 
+// Appends the UTF-8 of `text`; result texts are ASCII, copied without a conversion.
+void appendUtf8(QByteArray &bytes, const QString &text)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    char *out = bytes.data() + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            bytes.truncate(at + i);
+            bytes += QStringView(text).sliced(i).toUtf8();
+            return;
+        }
+        out[i] = char(c);
+    }
+}
+
+// Text that an entry can hold: no line break (nor NUL) anywhere in it.
+bool storableValue(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
+           !text.contains(QChar(0));
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+QString decodedText(QByteArrayView bytes)
+{
+    if (isAscii(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// A name as the profile functions compare it: case-folded. Nearly every name is ASCII and is
+// folded in place.
+QString foldedName(QByteArrayView name)
+{
+    return isAscii(name) ? QString::fromLatin1(name).toLower() : decodedText(name).toCaseFolded();
+}
+
+bool nameIs(QByteArrayView name, QLatin1StringView folded)
+{
+    if (isAscii(name)) {
+        return name.size() == folded.size() &&
+               QLatin1StringView(name).compare(folded, Qt::CaseInsensitive) == 0;
+    }
+    return foldedName(name) == folded;
+}
+
+// n for a key named "Data<n>" in any case, n from 1 without leading zeros; 0 for any other
+// name.
+int dataKeyNumber(QByteArrayView name)
+{
+    if (!isAscii(name)) {
+        // Letters beyond ASCII may fold to ASCII ones.
+        const QByteArray folded = foldedName(name).toUtf8();
+        return isAscii(folded) ? dataKeyNumber(folded) : 0;
+    }
+    if (name.size() < 5 || name.size() > 9 ||
+        name.first(4).compare("data", Qt::CaseInsensitive) != 0) {
+        return 0;
+    }
+    const QByteArrayView digits = name.sliced(4);
+    if (digits.front() == '0') {
+        return 0;
+    }
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// Calls visit(name, value) for every entry of the first section named `section` (folded), in
+// file order, with the profile functions' reading: the name trimmed, the value trimmed and
+// stripped of one pair of quotes. One pass over the bytes, where a lookup per key would cost a
+// search each.
+template<class Visit>
+void forEachEntry(QByteArrayView bytes, QLatin1StringView section, Visit visit)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+    }
+    bool inSection = false;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        const QByteArrayView text = line.trimmed();
+        if (text.startsWith('[')) {
+            const qsizetype close = text.indexOf(']');
+            if (close < 0) {
+                continue; // no header: a line the profile rules pass over
+            }
+            if (inSection) {
+                return; // only the first section of the name counts
+            }
+            inSection = nameIs(text.sliced(1, close - 1).trimmed(), section);
+            continue;
+        }
+        const qsizetype equals = text.indexOf('=');
+        if (!inSection || text.startsWith(';') || equals <= 0) {
+            continue;
+        }
+        const QByteArrayView name = text.first(equals).trimmed();
+        QByteArrayView value = line.sliced(line.indexOf('=') + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
+            value = value.sliced(1, value.size() - 2);
+        }
+        visit(name, value);
+    }
+}
+
+// The settings of "RTDINFO" as whole numbers, 0 when missing, as GetPrivateProfileInt reads
+// them.
+struct InfoNumbers
+{
+    int viks = 0;
+    int attempts = 0;
+    int dataItems = 0;
+    int sample = 0;
+};
+
+InfoNumbers infoNumbers(QByteArrayView bytes)
+{
+    struct Key
+    {
+        QLatin1StringView name;
+        int InfoNumbers::*field;
+        bool seen = false;
+    };
+    Key keys[] = {{QLatin1StringView("viks"), &InfoNumbers::viks},
+                  {QLatin1StringView("attempts"), &InfoNumbers::attempts},
+                  {QLatin1StringView("dataitems"), &InfoNumbers::dataItems},
+                  {QLatin1StringView("sample"), &InfoNumbers::sample}};
+    InfoNumbers numbers;
+    forEachEntry(bytes, QLatin1StringView("rtdinfo"),
+                 [&](QByteArrayView name, QByteArrayView value) {
+                     for (Key &key : keys) {
+                         if (!key.seen && nameIs(name, key.name)) {
+                             key.seen = true;
+                             numbers.*key.field = profileIntValue(decodedText(value));
+                         }
+                     }
+                 });
+    return numbers;
+}
+
+// The general form of a plain decimal text (blanks, sign, digits, point, digits) of at most 15
+// significant digits, written from its own digits: what formatDouble(Val(text)) gives, as the
+// number reads back to those digits. Nothing for other texts.
+std::optional<QString> plainNumberText(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    std::string digits;
+    while (isDigit(i)) {
+        digits += char(text[i++].unicode());
+    }
+    const qsizetype point = qsizetype(digits.size());
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (isDigit(i)) {
+            digits += char(text[i++].unicode());
+        }
+    }
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        const qsizetype sign = i + 1 < n && (text[i + 1] == u'+' || text[i + 1] == u'-') ? 2 : 1;
+        if (isDigit(i + sign)) {
+            return std::nullopt; // an exponent: the general way
+        }
+    }
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return QStringLiteral("0"); // no number, or zero of either sign
+    }
+    const size_t last = digits.find_last_not_of('0');
+    const int exponent = int(point) - int(first) - 1;
+    if (last - first + 1 > 15 || exponent < -4 || exponent >= 15) {
+        return std::nullopt;
+    }
+    const std::string significant = digits.substr(first, last - first + 1);
+    std::string result = negative ? "-" : "";
+    if (exponent < 0) {
+        result += "0." + std::string(size_t(-exponent - 1), '0') + significant;
+    } else if (significant.size() <= size_t(exponent + 1)) {
+        result += significant + std::string(size_t(exponent + 1) - significant.size(), '0');
+    } else {
+        result += significant.substr(0, size_t(exponent + 1)) + '.' +
+                  significant.substr(size_t(exponent + 1));
+    }
+    return QString::fromLatin1(result.data(), qsizetype(result.size()));
+}
+
 } // namespace
+
+QString valText(QStringView text)
+{
+    if (std::optional<QString> plain = plainNumberText(text)) {
+        return *plain;
+    }
+    return formatDouble(Val(text));
+}
+
+std::vector<std::optional<QString>> rtdDataEntries(QByteArrayView bytes, int limit)
+{
+    std::vector<std::optional<QString>> entries(size_t(std::max(limit, 0)));
+    forEachEntry(bytes, QLatin1StringView("data"), [&](QByteArrayView name, QByteArrayView value) {
+        const int number = dataKeyNumber(name);
+        // Another key, out of range, or not the first of its name.
+        if (number >= 1 && number <= limit && !entries[size_t(number - 1)]) {
+            entries[size_t(number - 1)] = decodedText(value);
+        }
+    });
+    return entries;
+}
 
 std::optional<QByteArray> rtdFileText(const RtdSaveData &data)
 {
-    ProfileDocument document = ProfileDocument::parse({});
+    ProfileDocument info = ProfileDocument::parse({});
     const qsizetype count = data.visual.size();
-    bool stored =
-        document.setValue(InfoSection, QStringLiteral("Viks"), data.viks) &&
-        document.setValue(InfoSection, QStringLiteral("Attempts"), data.attempts) &&
-        document.setValue(InfoSection, QStringLiteral("DataItems"), QString::number(count)) &&
-        document.setValue(InfoSection, QStringLiteral("Sample"), QString::number(data.sample));
-    const bool compare = data.sample == 1;
-    for (qsizetype i = 0; stored && i < count; ++i) {
-        QString item = data.visual[i];
-        if (compare) {
-            item += QLatin1Char(',') + data.audio.value(i);
-        }
-        stored = document.setValue(DataSection, dataKey(int(i + 1)), item);
-    }
-    if (!stored) {
+    if (!info.setValue(InfoSection, QStringLiteral("Viks"), data.viks) ||
+        !info.setValue(InfoSection, QStringLiteral("Attempts"), data.attempts) ||
+        !info.setValue(InfoSection, QStringLiteral("DataItems"), QString::number(count)) ||
+        !info.setValue(InfoSection, QStringLiteral("Sample"), QString::number(data.sample))) {
         return std::nullopt;
     }
-    return document.toBytes();
+    // The results are composed as the text the document would write for them, one entry after
+    // the other under a new section, and read as one document with the settings: the same
+    // bytes as 32,767 single writes, at a fraction of their cost.
+    QByteArray text = info.toBytes();
+    text.reserve(text.size() + 10 + count * 32);
+    text += "[DATA]\r\n";
+    const bool compare = data.sample == 1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &visual = data.visual[i];
+        const QString audio = compare ? data.audio.value(i) : QString();
+        if (!storableValue(visual) || !storableValue(audio)) {
+            return std::nullopt;
+        }
+        char number[16];
+        text += "Data";
+        text.append(number, std::to_chars(number, number + sizeof number, i + 1).ptr - number);
+        text += '=';
+        appendUtf8(text, visual);
+        if (compare) {
+            text += ',';
+            appendUtf8(text, audio);
+        }
+        text += "\r\n";
+    }
+    return ProfileDocument::fromBytes(std::move(text)).toBytes();
 }
 
 RtdContents readRtdFile(QByteArrayView bytes)
 {
-    const ProfileDocument document = ProfileDocument::parse(bytes);
+    const InfoNumbers info = infoNumbers(bytes);
     RtdContents contents;
-    contents.compare = intValue(document, QStringLiteral("Sample")) == 1;
-    const int viks = intValue(document, QStringLiteral("Viks"));
-    if (viks >= 1 && viks <= 5) {
-        contents.viks = viks;
+    contents.compare = info.sample == 1;
+    if (info.viks >= 1 && info.viks <= 5) {
+        contents.viks = info.viks;
     }
-    const int attempts = intValue(document, QStringLiteral("Attempts"));
-    if (attempts >= 4 && attempts <= 10) {
-        contents.attempts = attempts;
+    if (info.attempts >= 4 && info.attempts <= 10) {
+        contents.attempts = info.attempts;
     }
 
     // The count is only a hint: a hostile file may claim two billion items. Read no further
     // than the list can hold, and keep no more than the file has.
-    const int claimed = std::clamp(intValue(document, QStringLiteral("DataItems")), 0, MaxRtdItems);
-    std::vector<std::optional<QString>> items(static_cast<size_t>(claimed));
+    const int claimed = std::clamp(info.dataItems, 0, MaxRtdItems);
+    std::vector<std::optional<QString>> items = rtdDataEntries(bytes, claimed);
     int present = 0;
-    for (int i = 1; i <= claimed; ++i) {
-        std::optional<QString> value = document.value(DataSection, dataKey(i));
-        if (value) {
-            items[size_t(i - 1)] = value->left(RtdItemLength);
-            present = i;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[size_t(i)]) {
+            *items[size_t(i)] = items[size_t(i)]->left(RtdItemLength);
+            present = i + 1;
         }
     }
     items.resize(size_t(present));
@@ -112,8 +353,8 @@ RtdContents readRtdFile(QByteArrayView bytes)
         if (!pair) {
             continue;
         }
-        contents.visual << formatDouble(Val(pair->first));
-        contents.audio << formatDouble(Val(pair->second));
+        contents.visual << valText(pair->first);
+        contents.audio << valText(pair->second);
     }
     return contents;
 }

@@ -73,9 +73,13 @@ void Experiment::Stimulus_TimerProc(int id)
             return;
         }
         const int k = randomIndex(m_view.animalCount(), randomUnit());
+        // Rewound and stepped on twice, it holds frame 3; only that pose is painted, so the
+        // measured time holds one repaint, not three.
+        m_view.holdAnimalPaint(k, true);
         m_view.setAnimalAction(k, 4);
         tagOf(k) = AnimalTag::Armed;
         m_view.setAnimalAction(k, 3);
+        m_view.holdAnimalPaint(k, false);
         m_view.setAnimalAction(k, 3);
         m_armed = k;
         m_state = RunState::VisualArmed;

@@ -13,9 +13,12 @@ public:
     // The recording panel.
     virtual int animalCount() const = 0;                  // elements of GifPlayer1
     virtual void setAnimalAction(int index, int act) = 0; // paints before it returns
-    virtual int attemptsChosen() const = 0;               // Val(DD2's Title)
-    virtual bool compareMode() const = 0;                 // Check4's Value is 1
-    virtual void clearVisualAttempts() = 0;               // cl1
+    // While held, an animal's Action changes its frame without painting it; releasing paints
+    // nothing by itself (the next Action does).
+    virtual void holdAnimalPaint(int index, bool hold) = 0;
+    virtual int attemptsChosen() const = 0; // Val(DD2's Title)
+    virtual bool compareMode() const = 0;   // Check4's Value is 1
+    virtual void clearVisualAttempts() = 0; // cl1
     virtual void addVisualAttempt(const QString &line) = 0;
     virtual void setRecordMessageVisible(bool visible) = 0; // IMmsg
     virtual void setStartEnabled(bool enabled) = 0;         // command1

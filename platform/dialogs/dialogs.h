@@ -46,8 +46,11 @@ struct FileDialogRequest
 struct ColorDialogRequest
 {
     QString title;
+    // An invalid colour preselects nothing.
     QColor initial;
     QWidget *owner = nullptr;
+    // The dialog's custom colours before the call (up to 16); empty leaves them as they are.
+    QList<QColor> customColors = {};
 };
 
 struct FontDialogRequest
@@ -69,6 +72,8 @@ public:
     virtual std::optional<QString> file(const FileDialogRequest &request) = 0;
     // The chosen colour, or nothing after Cancel.
     virtual std::optional<QColor> color(const ColorDialogRequest &request) = 0;
+    // The 16 custom colours as the last confirmed colour dialog left them (empty before one).
+    virtual QList<QColor> customColors() const { return {}; }
     // The chosen font, or nothing after Cancel.
     virtual std::optional<QFont> font(const FontDialogRequest &request) = 0;
 };

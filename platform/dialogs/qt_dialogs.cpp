@@ -5,6 +5,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 QMessageBox::Icon toQtIcon(MessageIcon icon)
@@ -127,11 +129,20 @@ std::optional<QString> QtDialogs::file(const FileDialogRequest &request)
 
 std::optional<QColor> QtDialogs::color(const ColorDialogRequest &request)
 {
+    // The dialog's custom colours are the application's, shared by every colour dialog.
+    for (int i = 0; i < std::min<int>(request.customColors.size(), QColorDialog::customCount());
+         ++i) {
+        QColorDialog::setCustomColor(i, request.customColors[i]);
+    }
     QColorDialog dialog(request.initial, request.owner);
     dialog.setWindowTitle(request.title);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
+    m_customColors.clear();
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        m_customColors << QColorDialog::customColor(i);
     }
     return dialog.selectedColor();
 }

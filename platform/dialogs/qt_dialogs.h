@@ -11,4 +11,8 @@ public:
     std::optional<QString> file(const FileDialogRequest &request) override;
     std::optional<QColor> color(const ColorDialogRequest &request) override;
     std::optional<QFont> font(const FontDialogRequest &request) override;
+    QList<QColor> customColors() const override { return m_customColors; }
+
+private:
+    QList<QColor> m_customColors;
 };

@@ -43,6 +43,9 @@ std::optional<QColor> ScriptedDialogs::color(const ColorDialogRequest &request)
     if (!takeAnswer(m_colorAnswers, answer)) {
         ++m_unscripted;
     }
+    if (answer) {
+        m_customColors = m_customAnswer ? *m_customAnswer : request.customColors;
+    }
     return answer;
 }
 

@@ -15,11 +15,14 @@ public:
     void answerFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
     void answerColor(std::optional<QColor> color) { m_colorAnswers.push_back(color); }
     void answerFont(std::optional<QFont> font) { m_fontAnswers.push_back(std::move(font)); }
+    // The custom colours a confirmed colour answer leaves (otherwise the request's are kept).
+    void answerCustomColors(QList<QColor> colors) { m_customAnswer = std::move(colors); }
 
     MessageAnswer message(const MessageRequest &request) override;
     std::optional<QString> file(const FileDialogRequest &request) override;
     std::optional<QColor> color(const ColorDialogRequest &request) override;
     std::optional<QFont> font(const FontDialogRequest &request) override;
+    QList<QColor> customColors() const override { return m_customColors; }
 
     const std::vector<MessageRequest> &messages() const { return m_messages; }
     const std::vector<FileDialogRequest> &fileRequests() const { return m_files; }
@@ -37,4 +40,6 @@ private:
     std::vector<ColorDialogRequest> m_colors;
     std::vector<FontDialogRequest> m_fonts;
     int m_unscripted = 0;
+    std::optional<QList<QColor>> m_customAnswer;
+    QList<QColor> m_customColors;
 };

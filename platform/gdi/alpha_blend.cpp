@@ -20,24 +20,27 @@ void alphaBlendConstant(QImage &dest, int xDest, int yDest, int width, int heigh
         return;
     }
     alpha = std::clamp(alpha, 0, 255);
-    for (int row = 0; row < height; ++row) {
-        const int ys = ySource + row;
-        const int yd = yDest + row;
-        if (ys < 0 || ys >= source.height() || yd < 0 || yd >= dest.height()) {
-            continue;
-        }
-        for (int column = 0; column < width; ++column) {
-            const int xs = xSource + column;
-            const int xd = xDest + column;
-            if (xs < 0 || xs >= source.width() || xd < 0 || xd >= dest.width()) {
-                continue;
-            }
-            const QRgb s = source.pixel(xs, ys);
-            const QRgb d = dest.pixel(xd, yd);
-            dest.setPixel(xd, yd,
-                          qRgb(blendChannel(qRed(s), qRed(d), alpha),
-                               blendChannel(qGreen(s), qGreen(d), alpha),
-                               blendChannel(qBlue(s), qBlue(d), alpha)));
+    if (dest.format() != QImage::Format_RGB32 && dest.format() != QImage::Format_ARGB32) {
+        dest = dest.convertToFormat(QImage::Format_RGB32);
+    }
+    const QImage src =
+        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
+    // The columns and rows that lie on both images.
+    const int firstColumn = std::max({0, -xSource, -xDest});
+    const int lastColumn = std::min({width, src.width() - xSource, dest.width() - xDest});
+    const int firstRow = std::max({0, -ySource, -yDest});
+    const int lastRow = std::min({height, src.height() - ySource, dest.height() - yDest});
+    for (int row = firstRow; row < lastRow; ++row) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(ySource + row));
+        auto *out = reinterpret_cast<QRgb *>(dest.scanLine(yDest + row));
+        for (int column = firstColumn; column < lastColumn; ++column) {
+            const QRgb s = in[xSource + column];
+            QRgb &d = out[xDest + column];
+            d = qRgb(blendChannel(qRed(s), qRed(d), alpha),
+                     blendChannel(qGreen(s), qGreen(d), alpha),
+                     blendChannel(qBlue(s), qBlue(d), alpha));
         }
     }
 }

@@ -20,7 +20,9 @@ QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWid
     if (a < 1.0 || b < 1.0) {
         return QRegion(left, top, width, height);
     }
-    QRegion region;
+    // One rectangle per row, top to bottom: already in the banded order a region keeps.
+    QList<QRect> rows;
+    rows.reserve(height);
     for (int y = top; y < bottom; ++y) {
         const double centre = y + 0.5;
         double dy = 0.0;
@@ -35,9 +37,11 @@ QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWid
         const int first = static_cast<int>(std::ceil(left + a - dx - 0.5));
         const int last = static_cast<int>(std::floor(right - a + dx - 0.5));
         if (last >= first) {
-            region += QRect(first, y, last - first + 1, 1);
+            rows.append(QRect(first, y, last - first + 1, 1));
         }
     }
+    QRegion region;
+    region.setRects(rows.constData(), static_cast<int>(rows.size()));
     return region;
 }
 
@@ -54,11 +58,22 @@ void fillRegion(QImage &image, const QRegion &region, OleColor color)
     if (image.isNull() || region.isEmpty()) {
         return;
     }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor fill = toQColor(color);
+    if (image.depth() != 32) {
+        QPainter painter(&image);
+        for (const QRect &rect : region) {
+            painter.fillRect(rect, fill);
+        }
+        return;
+    }
+    const QRgb pixel = fill.rgb();
+    const QRect bounds = image.rect();
     for (const QRect &rect : region) {
-        painter.fillRect(rect, fill);
+        const QRect clipped = rect & bounds;
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
+        }
     }
 }
 

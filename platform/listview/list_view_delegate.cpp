@@ -5,10 +5,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QToolTip>
 
 namespace {
 
@@ -92,6 +95,47 @@ void ListViewDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     if (m_window->textBackColor().isValid()) {
         option->backgroundBrush = m_window->textBackColor();
     }
+    // The item under the mouse is hot while the list activates or selects by hovering.
+    const bool hotTracking = m_window->hasStyle(ListViewWindow::Style::OneClickActivate) ||
+                             m_window->hasStyle(ListViewWindow::Style::TrackSelect);
+    if (hotTracking && index.row() == m_window->hotItem()) {
+        option->palette.setColor(QPalette::Text, toQColor(systemColor(COLOR_HOTLIGHT)));
+        if (m_window->hasStyle(ListViewWindow::Style::UnderlineHot)) {
+            option->font.setUnderline(true);
+        }
+    }
+}
+
+bool ListViewDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!m_window->hasStyle(ListViewWindow::Style::LabelTips) || !event ||
+        event->type() != QEvent::ToolTip) {
+        return false;
+    }
+    // Only a label cut short by its cell shows itself whole in a tip.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    if (QFontMetrics(cell.font).horizontalAdvance(text) <= textRect.width()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), text, view);
+    return true;
+}
+
+// An item's indent moves its first cell's contents right by that many small-image widths.
+void ListViewDelegate::indent(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    const ListViewRow *row = m_window->model()->row(index.row());
+    if (!row || index.column() != 0 || m_window->viewMode() != ListViewMode::Report) {
+        return;
+    }
+    const auto images = m_window->imageList(ListViewWindow::ImageListKind::Small);
+    const int step = images && images->width() > 0 ? images->width() : 16;
+    option->rect.setLeft(std::min(option->rect.right(), option->rect.left() + row->indent * step));
 }
 
 QStyleOptionViewItem ListViewDelegate::cellOption(const QWidget *view,
@@ -105,12 +149,7 @@ QStyleOptionViewItem ListViewDelegate::cellOption(const QWidget *view,
         option.rect = itemView->visualRect(index);
     }
     initStyleOption(&option, index);
-    const ListViewRow *row = m_window->model()->row(index.row());
-    if (row && index.column() == 0 && m_window->viewMode() == ListViewMode::Report) {
-        const auto images = m_window->imageList(ListViewWindow::ImageListKind::Small);
-        const int step = images && images->width() > 0 ? images->width() : 16;
-        option.rect.setLeft(std::min(option.rect.right(), option.rect.left() + row->indent * step));
-    }
+    indent(&option, index);
     return option;
 }
 
@@ -125,11 +164,7 @@ void ListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!row) {
         return;
     }
-    if (column == 0 && m_window->viewMode() == ListViewMode::Report) {
-        const auto images = m_window->imageList(ListViewWindow::ImageListKind::Small);
-        const int step = images && images->width() > 0 ? images->width() : 16;
-        cell.rect.setLeft(std::min(cell.rect.right(), cell.rect.left() + row->indent * step));
-    }
+    indent(&cell, index);
 
     if (m_paintAnswer & CDRF_NOTIFYITEMDRAW) {
         const QPersistentModelIndex alive(index);
@@ -161,11 +196,6 @@ void ListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-}
-
-QSize ListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    return QStyledItemDelegate::sizeHint(option, index);
 }
 
 QWidget *ListViewDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

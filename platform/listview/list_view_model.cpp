@@ -2,6 +2,9 @@
 
 #include "platform/listview/list_view_types.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include <algorithm>
 
 ListViewModel::ListViewModel(QObject *parent)
@@ -88,14 +91,21 @@ QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int
         return described->text;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(section));
-    case Qt::DecorationRole:
-        if (m_headerImages && described->image >= 0) {
-            const QImage image = m_headerImages->image(described->image);
-            if (!image.isNull()) {
-                return image;
-            }
+    case Qt::DecorationRole: {
+        if (described->image < 0) {
+            return {};
         }
-        return {};
+        // A column with an image keeps room for it even when there is none to draw.
+        const QImage image = m_headerImages ? m_headerImages->image(described->image) : QImage();
+        if (!image.isNull()) {
+            return QIcon(QPixmap::fromImage(image));
+        }
+        const int width = m_headerImages ? m_headerImages->width() : 16;
+        const int height = m_headerImages ? m_headerImages->height() : 16;
+        QPixmap room(std::max(width, 1), std::max(height, 1));
+        room.fill(Qt::transparent);
+        return QIcon(room);
+    }
     default:
         return {};
     }

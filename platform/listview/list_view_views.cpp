@@ -38,6 +38,17 @@ bool isViewInput(const QEvent *event)
 
 } // namespace
 
+void ViewInput::track(QAbstractItemView *view, const QEvent *event)
+{
+    if (event->type() == QEvent::Leave) {
+        m_window->setHotItem(-1);
+    } else if (event->type() == QEvent::MouseMove) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const QPoint at = view->viewport()->mapTo(m_window, mouse->position().toPoint());
+        m_window->setHotItem(m_window->hitTest(at).item);
+    }
+}
+
 void ViewInput::pressed(QAbstractItemView *, const QMouseEvent *event)
 {
     m_pressedButton = event->button();
@@ -89,15 +100,31 @@ void ViewInput::beginPaint()
     m_window->delegate()->beginPaint(answer);
 }
 
+ListHeaderView::ListHeaderView(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{}
+
+// The style puts a header's icon at the leading edge and the title after it; laid out from the
+// right, the icon ends up right of the title and the title keeps clear of it.
+void ListHeaderView::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (!option->icon.isNull()) {
+        option->direction = Qt::RightToLeft;
+        option->iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
 ReportView::ReportView(ListViewWindow *window)
     : QTreeView(window)
     , m_window(window)
     , m_input(window)
 {
+    setHeader(new ListHeaderView(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    setAllColumnsShowFocus(false);
     setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,6 +145,7 @@ bool ReportView::event(QEvent *event)
 
 bool ReportView::viewportEvent(QEvent *event)
 {
+    m_input.track(this, event);
     if (isViewportInput(event)) {
         return m_window->funnel(event, viewport(),
                                 [this, event] { return QTreeView::viewportEvent(event); });
@@ -224,6 +252,7 @@ bool IconView::event(QEvent *event)
 
 bool IconView::viewportEvent(QEvent *event)
 {
+    m_input.track(this, event);
     if (isViewportInput(event)) {
         return m_window->funnel(event, viewport(),
                                 [this, event] { return QListView::viewportEvent(event); });

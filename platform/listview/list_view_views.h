@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
 
@@ -15,6 +16,8 @@ public:
         : m_window(window)
     {}
 
+    // Follows the item under the mouse.
+    void track(QAbstractItemView *view, const QEvent *event);
     void pressed(QAbstractItemView *view, const QMouseEvent *event);
     // After the view handled a release: NM_CLICK or NM_RCLICK for a press that began here.
     void released(QAbstractItemView *view, const QMouseEvent *event);
@@ -26,6 +29,18 @@ private:
 
     ListViewWindow *m_window;
     Qt::MouseButton m_pressedButton = Qt::NoButton;
+};
+
+// The report mode's header: a column's image stands right of its title.
+class ListHeaderView : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit ListHeaderView(QWidget *parent);
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
 };
 
 // The report mode: one row per item, a column per sub-item, the header on top.

@@ -1,5 +1,6 @@
 #include "platform/listview/list_view_window.h"
 
+#include "platform/listview/item_state_reporter.h"
 #include "platform/listview/list_view_delegate.h"
 #include "platform/listview/list_view_model.h"
 #include "platform/listview/list_view_views.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -34,6 +36,7 @@ ListViewWindow::ListViewWindow(QWidget *parent)
     : QWidget(parent)
     , m_model(new ListViewModel(this))
     , m_selection(new QItemSelectionModel(m_model, this))
+    , m_states(new ItemStateReporter(m_model, m_selection, this))
     , m_delegate(new ListViewDelegate(this))
     , m_report(new ReportView(this))
     , m_icons(new IconView(this))
@@ -51,15 +54,18 @@ ListViewWindow::ListViewWindow(QWidget *parent)
     m_stack->addWidget(m_report);
     m_stack->addWidget(m_icons);
     setFocusPolicy(Qt::StrongFocus);
+    m_hoverTimer = new QTimer(this);
+    m_hoverTimer->setSingleShot(true);
+    m_hoverTimer->setInterval(HoverTime);
+    connect(m_hoverTimer, &QTimer::timeout, this, [this] {
+        if (hasStyle(Style::TrackSelect) && m_model->row(m_hotItem)) {
+            setItemState(m_hotItem, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+    });
     setViewMode(ListViewMode::List);
     applySelectionMode();
     applyHeaderStyle();
 
-    connect(m_selection, &QItemSelectionModel::selectionChanged, this,
-            &ListViewWindow::onSelectionChanged);
-    connect(m_selection, &QItemSelectionModel::currentChanged, this,
-            &ListViewWindow::onCurrentChanged);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &ListViewWindow::onDataChanged);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
                 if (editor == m_editor) {
@@ -159,11 +165,8 @@ void ListViewWindow::setStyle(Style style, bool on)
     case Style::HeaderDragDrop:
         m_report->header()->setSectionsMovable(on);
         break;
-    case Style::TrackSelect:
-    case Style::UnderlineHot:
-    case Style::OneClickActivate:
-        m_report->setMouseTracking(true);
-        m_icons->setMouseTracking(true);
+    case Style::FullRowSelect:
+        m_report->setAllColumnsShowFocus(on);
         break;
     default:
         break;
@@ -300,6 +303,9 @@ int ListViewWindow::columnCount() const
 
 int ListViewWindow::insertColumn(int column)
 {
+    if (column < 0) {
+        return -1;
+    }
     const bool first = columnCount() == 0;
     const int at = m_model->insertColumnAt(column);
     if (first) {
@@ -412,6 +418,9 @@ int ListViewWindow::itemCount() const
 
 int ListViewWindow::insertItem(int item, const QString &text, int indent, int image, qintptr lParam)
 {
+    if (item < 0) {
+        return -1;
+    }
     ListViewRow row;
     row.cells.push_back(ListViewCell{text, image});
     row.indent = indent;
@@ -471,33 +480,16 @@ int ListViewWindow::itemIndent(int item) const
     return row ? row->indent : 0;
 }
 
-quint32 ListViewWindow::fullState(int item) const
-{
-    const ListViewRow *row = m_model->row(item);
-    if (!row) {
-        return 0;
-    }
-    quint32 state = row->ownState;
-    const QModelIndex index = m_model->index(item, 0);
-    if (m_selection->isRowSelected(item, {})) {
-        state |= LVIS_SELECTED;
-    }
-    if (m_selection->currentIndex().isValid() && m_selection->currentIndex().row() == index.row()) {
-        state |= LVIS_FOCUSED;
-    }
-    return state;
-}
-
 quint32 ListViewWindow::itemState(int item, quint32 mask) const
 {
-    return fullState(item) & mask;
+    return m_states->fullState(item) & mask;
 }
 
 bool ListViewWindow::setItemState(int item, quint32 state, quint32 mask)
 {
-    beginBatch();
+    m_states->beginBatch();
     const bool done = applyItemState(item, state, mask);
-    endBatch();
+    m_states->endBatch();
     return done;
 }
 
@@ -551,14 +543,20 @@ bool ListViewWindow::applyItemState(int item, quint32 state, quint32 mask)
 
 int ListViewWindow::selectedCount() const
 {
-    return static_cast<int>(m_selection->selectedRows().size());
+    int count = 0;
+    for (const QItemSelectionRange &range : m_selection->selection()) {
+        if (range.left() == 0) {
+            count += range.height();
+        }
+    }
+    return count;
 }
 
 int ListViewWindow::nextItem(int start, quint32 flags) const
 {
     const quint32 wanted = flags & (LVNI_FOCUSED | LVNI_SELECTED | LVNI_CUT);
     for (int item = std::max(start + 1, 0); item < itemCount(); ++item) {
-        if ((fullState(item) & wanted) == wanted) {
+        if ((m_states->fullState(item) & wanted) == wanted) {
             return item;
         }
     }
@@ -664,6 +662,22 @@ QAbstractItemView *ListViewWindow::activeView() const
                                               : static_cast<QAbstractItemView *>(m_icons);
 }
 
+void ListViewWindow::setHotItem(int item)
+{
+    if (item == m_hotItem) {
+        return;
+    }
+    m_hotItem = item;
+    if (hasStyle(Style::TrackSelect) && item >= 0) {
+        m_hoverTimer->start();
+    } else {
+        m_hoverTimer->stop();
+    }
+    if (hasStyle(Style::TrackSelect) || hasStyle(Style::OneClickActivate)) {
+        activeView()->viewport()->update();
+    }
+}
+
 void ListViewWindow::repaintItems()
 {
     m_report->header()->viewport()->update();
@@ -706,11 +720,9 @@ bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<
     QEvent *const outerEvent = m_pendingEvent;
     const std::function<bool()> *const outerOwn = m_pendingOwn;
     const bool outerDone = m_ownDone;
-    const bool outerResult = m_ownResult;
     m_pendingEvent = event;
     m_pendingOwn = &own;
     m_ownDone = false;
-    m_ownResult = false;
 
     const QPointer<ListViewWindow> self(this);
     for (const WinMessage &message : messages) {
@@ -719,14 +731,12 @@ bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<
             return true;
         }
     }
-    // The list view's input goes to no other window, whether it handled it or hooks kept it.
-    event->accept();
-    const bool result = true;
     m_pendingEvent = outerEvent;
     m_pendingOwn = outerOwn;
     m_ownDone = outerDone;
-    m_ownResult = outerResult;
-    return result;
+    // The list view's input goes to no other window, whether it handled it or hooks kept it.
+    event->accept();
+    return true;
 }
 
 Qt::KeyboardModifiers ListViewWindow::inputModifiers() const
@@ -745,105 +755,13 @@ bool ListViewWindow::event(QEvent *event)
             // The list view's own handling of the input being funnelled: once per event.
             m_ownDone = true;
             const QPointer<ListViewWindow> self(this);
-            beginBatch();
-            m_ownResult = (*m_pendingOwn)();
+            m_states->beginBatch();
+            (*m_pendingOwn)();
             if (self) {
-                endBatch();
+                m_states->endBatch();
             }
             return true;
         }
     }
     return QWidget::event(event);
-}
-
-void ListViewWindow::onSelectionChanged(const QItemSelection &selected,
-                                        const QItemSelection &deselected)
-{
-    std::vector<int> rows;
-    for (const QItemSelection *change : {&deselected, &selected}) {
-        for (const QItemSelectionRange &range : *change) {
-            for (int row = range.top(); row <= range.bottom(); ++row) {
-                rows.push_back(row);
-            }
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    const QPointer<ListViewWindow> self(this);
-    for (const int row : rows) {
-        changed(row);
-        if (!self) {
-            return;
-        }
-    }
-}
-
-void ListViewWindow::onCurrentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    const QPointer<ListViewWindow> self(this);
-    if (previous.isValid()) {
-        changed(previous.row());
-    }
-    if (self && current.isValid() && current.row() != previous.row()) {
-        changed(current.row());
-    }
-}
-
-void ListViewWindow::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                                   const QList<int> &roles)
-{
-    if (!roles.contains(Qt::CheckStateRole)) {
-        return;
-    }
-    const QPointer<ListViewWindow> self(this);
-    for (int row = topLeft.row(); self && row <= bottomRight.row(); ++row) {
-        changed(row);
-    }
-}
-
-void ListViewWindow::changed(int item)
-{
-    if (m_batchDepth > 0) {
-        m_changedItems.push_back(item);
-    } else {
-        reportState(item);
-    }
-}
-
-void ListViewWindow::endBatch()
-{
-    if (--m_batchDepth > 0) {
-        return;
-    }
-    std::vector<int> items;
-    items.swap(m_changedItems);
-    std::sort(items.begin(), items.end());
-    items.erase(std::unique(items.begin(), items.end()), items.end());
-    const QPointer<ListViewWindow> self(this);
-    for (const int item : items) {
-        reportState(item);
-        if (!self) {
-            return;
-        }
-    }
-}
-
-void ListViewWindow::reportState(int item)
-{
-    ListViewRow *row = m_model->mutableRow(item);
-    if (!row) {
-        return;
-    }
-    const quint32 now = fullState(item);
-    const quint32 before = row->reportedState;
-    if (now == before) {
-        return;
-    }
-    row->reportedState = now;
-    NmListView record;
-    record.item = item;
-    record.newState = now;
-    record.oldState = before;
-    record.changed = 0x0008; // LVIF_STATE
-    notifyParent(record.hdr, LVN_ITEMCHANGED);
 }

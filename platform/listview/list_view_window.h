@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class ItemStateReporter;
 class ListViewModel;
 class ListViewDelegate;
 class ReportView;
@@ -22,6 +23,7 @@ class QItemSelectionModel;
 #include <QLineEdit>
 class QModelIndex;
 class QStackedLayout;
+class QTimer;
 
 // The system's list view as one window: items with sub-items, columns with a header, item
 // states, three image lists, view modes and styles, and notifications to the parent.
@@ -139,6 +141,12 @@ public:
     bool ensureVisible(int item);
     // What lies at `point` (client coordinates of this window, header included).
     HitTestInfo hitTest(const QPoint &point) const;
+    // The item under the mouse (-1 none); hot items show so while the list activates or selects
+    // by hovering, and with TrackSelect an item the mouse rests on for the hover time is
+    // selected.
+    int hotItem() const { return m_hotItem; }
+    void setHotItem(int item);
+    static constexpr int HoverTime = 400;
     // The label editor while an edit is in progress, else null.
     QLineEdit *editControl() const { return m_editor; }
     bool editLabel(int item);
@@ -153,7 +161,8 @@ public:
     LResult notifyParent(NmHdr &header, int code);
 
     // For the views: runs one input event through this window as its messages (hooks first)
-    // and the view's own handling `own` once; the handling's result, true when hooks kept it.
+    // and the view's own handling `own` once (none when hooks keep every message). The event
+    // ends here either way: accepted, true.
     bool funnel(QEvent *event, QWidget *source, const std::function<bool()> &own);
     // The modifier keys of the input being funnelled (the application's when there is none).
     Qt::KeyboardModifiers inputModifiers() const;
@@ -165,23 +174,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
-    void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
-    void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                       const QList<int> &roles);
-    // Reports the item's state when it differs from what was last reported; inside a batch
-    // (one input event, one state set) once at its end, as one change from old to new.
-    void reportState(int item);
-    void changed(int item);
     bool applyItemState(int item, quint32 state, quint32 mask);
-    void beginBatch() { ++m_batchDepth; }
-    void endBatch();
-    quint32 fullState(int item) const;
     void applySelectionMode();
     void applyHeaderStyle();
 
     ListViewModel *m_model = nullptr;
     QItemSelectionModel *m_selection = nullptr;
+    ItemStateReporter *m_states = nullptr;
     ListViewDelegate *m_delegate = nullptr;
     ReportView *m_report = nullptr;
     IconView *m_icons = nullptr;
@@ -193,12 +192,11 @@ private:
     std::shared_ptr<const ImageList> m_normalImages;
     std::shared_ptr<const ImageList> m_smallImages;
     QPointer<QLineEdit> m_editor;
+    int m_hotItem = -1;
+    QTimer *m_hoverTimer = nullptr;
 
-    int m_batchDepth = 0;
-    std::vector<int> m_changedItems;
     // The input event being funnelled, and whether its own handling ran.
     QEvent *m_pendingEvent = nullptr;
     const std::function<bool()> *m_pendingOwn = nullptr;
     bool m_ownDone = false;
-    bool m_ownResult = false;
 };

@@ -1,27 +1,25 @@
 #include "platform/sound/audio_sink_engine.h"
 
+#include "platform/sound/audio_output.h"
 #include "platform/sound/pcm_source.h"
-#include "platform/sound/wave_parser.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <array>
 
 namespace {
 
-// About 60 ms of sound ahead of the device: short, because the audio cue is timed from the
-// moment it is started.
-constexpr int BufferMilliseconds = 60;
+// The program has four sounds; a few more (sounds replaced from files) are kept too, the
+// oldest going first.
+constexpr std::size_t MaxPrepared = 8;
 
 } // namespace
 
-AudioSinkEngine::AudioSinkEngine(QObject *parent)
+AudioSinkEngine::AudioSinkEngine(QObject *parent, std::unique_ptr<AudioOutput> output)
     : QObject(parent)
+    , m_output(output ? std::move(output) : std::make_unique<QtAudioOutput>())
 {
-    // Asking for the output once sets up the audio back end now, not when the first (timed)
-    // cue starts.
-    QMediaDevices::defaultAudioOutput();
+    m_feed.setTimerType(Qt::PreciseTimer);
+    m_feed.setInterval(FeedMilliseconds);
+    connect(&m_feed, &QTimer::timeout, this, &AudioSinkEngine::feed);
 }
 
 AudioSinkEngine::~AudioSinkEngine()
@@ -29,54 +27,105 @@ AudioSinkEngine::~AudioSinkEngine()
     stop();
 }
 
+const AudioSinkEngine::Prepared *AudioSinkEngine::prepared(const QByteArray &wave)
+{
+    for (const Prepared &each : m_prepared) {
+        // The same bytes the program plays again and again share their data.
+        if (each.wave.constData() == wave.constData() && each.wave.size() == wave.size()) {
+            return &each;
+        }
+    }
+    const std::optional<WaveSound> sound = parseWave(wave);
+    if (!sound) {
+        return nullptr;
+    }
+    if (m_prepared.size() == MaxPrepared) {
+        m_prepared.erase(m_prepared.begin());
+    }
+    m_prepared.push_back({wave, sound->format, toPcm16(*sound)});
+    return &m_prepared.back();
+}
+
+void AudioSinkEngine::prepare(const QByteArray &wave)
+{
+    if (const Prepared *sound = prepared(wave)) {
+        m_output->open(sound->format.sampleRate, sound->format.channels);
+    }
+}
+
 void AudioSinkEngine::play(const QByteArray &wave, bool loop)
 {
     stop();
-    const std::optional<WaveSound> sound = parseWave(wave);
-    if (!sound) {
+    const Prepared *sound = prepared(wave);
+    if (!sound || !m_output->open(sound->format.sampleRate, sound->format.channels)) {
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    m_source = std::make_unique<PcmSource>(sound->samples, loop);
+    feed();
+    if (m_source) {
+        m_feed.start();
+    }
+}
+
+void AudioSinkEngine::feed()
+{
+    if (!m_source) {
+        m_feed.stop();
         return;
     }
-    // Every sound goes out as signed 16-bit samples, the one format all outputs take.
-    QAudioFormat format;
-    format.setSampleRate(sound->format.sampleRate);
-    format.setChannelCount(sound->format.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-        return;
+    qint64 room = m_output->bytesFree();
+    // Whole 16-bit frames only (at most two channels of two bytes).
+    room -= room % 4;
+    if (!m_pending.isEmpty()) {
+        const qint64 taken =
+            m_output->write(m_pending.constData(), std::min<qint64>(room, m_pending.size()));
+        m_pending.remove(0, taken);
+        room -= taken;
+        if (!m_pending.isEmpty()) {
+            return;
+        }
     }
-    m_source = std::make_unique<PcmSource>(toPcm16(*sound), loop);
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-    m_sink->start(m_source.get());
-    if (m_sink->error() != QAudio::NoError) {
-        stop();
+    std::array<char, 4096> buffer;
+    while (room > 0) {
+        const qint64 read = m_source->read(buffer.data(), std::min<qint64>(room, buffer.size()));
+        if (read <= 0) {
+            // A single play has been handed over in full; the output plays out the rest.
+            m_source.reset();
+            m_feed.stop();
+            return;
+        }
+        const qint64 taken = m_output->write(buffer.data(), read);
+        room -= taken;
+        if (taken < read) {
+            // The output took less than it offered: the rest goes first next time.
+            m_pending = QByteArray(buffer.data() + taken, read - taken);
+            return;
+        }
     }
 }
 
 void AudioSinkEngine::stop()
 {
-    if (m_sink) {
-        m_sink->stop();
-    }
-    m_sink.reset();
+    m_feed.stop();
+    const bool wasPlaying = m_source || m_output->isPlaying();
     m_source.reset();
+    m_pending.clear();
+    if (wasPlaying) {
+        m_output->discard();
+    }
 }
 
 bool AudioSinkEngine::isPlaying() const
 {
-    return m_sink && m_sink->state() == QAudio::ActiveState;
+    return m_output->isPlaying();
 }
 
 qint64 AudioSinkEngine::playedMicroseconds() const
 {
-    return m_sink ? m_sink->processedUSecs() : 0;
+    return isPlaying() ? m_output->playedMicroseconds() : 0;
 }
 
 bool AudioSinkEngine::hasOutput()
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    return QtAudioOutput::hasOutput();
 }

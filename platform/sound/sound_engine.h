@@ -14,6 +14,9 @@ public:
     virtual void play(const QByteArray &wave, bool loop) = 0;
     // Stops any sound; nothing happens when none plays.
     virtual void stop() = 0;
+    // Gets `wave` ready to start at once (its samples prepared, the output opened for them),
+    // so that a later play() of the same bytes does no set-up. Optional.
+    virtual void prepare(const QByteArray &wave) { Q_UNUSED(wave) }
 };
 
 // The engine the program plays through: the audio device's, unless a test installed its own.

@@ -1,10 +1,11 @@
 #include "common/screen.h"
 #include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
 #include "dialogs/message_box.h"
 #include "dialogs/message_box_form.h"
-#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -279,7 +280,11 @@ TEST_F(MessageBoxTest, EscapeAndClosingAnswerCancelOnlyWhereTheSetHasIt)
             if (byClose) {
                 form->close();
             } else {
-                QTest::keyClick(form.get(), Qt::Key_Escape);
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+                // Escape goes to the focused button first, which leaves it to the box.
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
             EXPECT_EQ(form->isVisible(), !row.closes);
             EXPECT_EQ(form->result(), row.closes ? 2 : 0);
@@ -320,7 +325,7 @@ TEST_F(MessageBoxTest, ALongMessageGrowsThePanelAndKeepsTheButtonsAboveItsEdge)
 
     for (MessageBoxForm *form : {shortForm.get(), longForm.get()}) {
         Label *message = form->lblmsg();
-        Frame *panel = form->messagePanel();
+        BoxPanel *panel = form->messagePanel();
         EXPECT_FLOAT_EQ(panel->Height(), message->Top() + message->Height() + 900);
         EXPECT_FLOAT_EQ(form->cmd1(0)->Top() + form->cmd1(0)->Height(), panel->Height() - 100);
         EXPECT_EQ(form->height(), panel->height() + 65);
@@ -340,6 +345,20 @@ TEST_F(MessageBoxTest, BackColourZeroIsPaleYellow)
     auto pink = open(request);
     EXPECT_EQ(pink->Back_Color(), rgbColor(227, 207, 207));
     EXPECT_EQ(pink->messagePanel()->BackColor(), rgbColor(227, 207, 207));
+}
+
+TEST_F(MessageBoxTest, NoDefaultButtonCarriesOverFromAnEarlierBox)
+{
+    MsgBoxRequest first;
+    first.mPrompt = QStringLiteral("First");
+    first.mFlags = 3 | 0x200;
+    auto earlier = open(first);
+    EXPECT_EQ(earlier->Default_Button(), 3);
+    MsgBoxRequest second;
+    second.mPrompt = QStringLiteral("Second");
+    second.mFlags = 3 | 0x300;
+    auto later = open(second);
+    EXPECT_EQ(later->Default_Button(), 0);
 }
 
 TEST_F(MessageBoxTest, MsgBoxWaitsForAButtonOfTheShownBox)
@@ -383,6 +402,53 @@ TEST_F(MessageBoxTest, ScriptedBoxesAnswerWithoutAWindowAndRecordTheRequest)
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
                              [](const QWidget *w) { return w->isVisible(); }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, AMessageWithNotationIsDrawnOverTheHiddenLabel)
+{
+    MsgBoxRequest request;
+    request.mPrompt = QStringLiteral("Area = 4 (Pi) square units");
+    auto form = open(request);
+    EXPECT_FALSE(form->lblmsg()->Visible());
+    PictureBox *picture = form->Picmsg();
+    ASSERT_TRUE(picture->Visible());
+    EXPECT_EQ(picture->geometry(), form->lblmsg()->geometry());
+    const QImage &image = picture->image();
+    int inked = 0;
+    for (int y = 0; y < std::min(image.height(), 16); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            inked += image.pixelColor(x, y) != QColor(255, 255, 204);
+        }
+    }
+    EXPECT_GT(inked, 20);
+
+    MsgBoxRequest plain;
+    plain.mPrompt = QStringLiteral("Mean Data Point : (31,42)");
+    auto plainForm = open(plain);
+    EXPECT_TRUE(plainForm->lblmsg()->Visible());
+    EXPECT_FALSE(plainForm->Picmsg()->Visible());
+}
+
+TEST_F(MessageBoxTest, MovingOverTheMessageWithTheButtonHeldDragsTheBox)
+{
+    MsgBoxRequest request;
+    request.mPrompt = QStringLiteral("Drag me by my words");
+    auto form = open(request);
+    Label *message = form->lblmsg();
+    const QPoint before = form->pos();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), message->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(message, &move);
+    QMouseEvent further(QEvent::MouseMove, QPointF(25, 15), message->mapToGlobal(QPointF(25, 15)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(message, &further);
+    QTest::mouseRelease(message, Qt::LeftButton, {}, QPoint(25, 15));
+    EXPECT_EQ(form->pos(), before + QPoint(20, 10));
+    EXPECT_FALSE(form->pointerStyle().has_value());
 }
 
 } // namespace

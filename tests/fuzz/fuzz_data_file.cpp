@@ -5,6 +5,8 @@
 #include "core/analysis_views/data_sets.h"
 #include "core/analysis_views/spearman.h"
 #include "core/data_files/rtd_file.h"
+#include "platform/ini/profile.h"
+#include "platform/ini/profile_document.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const RtdContents contents = readRtdFile(bytes);
+
+    // The one-pass reader agrees with the profile document, key by key.
+    const ProfileDocument document = ProfileDocument::parse(bytes);
+    const auto number = [&](const char *key) {
+        const std::optional<QString> value = document.value(u"RTDINFO", QString::fromLatin1(key));
+        return value ? profileIntValue(*value) : 0;
+    };
+    const int viks = number("Viks");
+    const int attempts = number("Attempts");
+    if (contents.compare != (number("Sample") == 1) ||
+        contents.viks != (viks >= 1 && viks <= 5 ? std::optional<int>(viks) : std::nullopt) ||
+        contents.attempts !=
+            (attempts >= 4 && attempts <= 10 ? std::optional<int>(attempts) : std::nullopt)) {
+        std::abort();
+    }
+    constexpr int Checked = 64;
+    const std::vector<std::optional<QString>> entries = rtdDataEntries(bytes, Checked);
+    for (int n = 1; n <= Checked; ++n) {
+        if (entries[size_t(n - 1)] != document.value(u"DATA", QStringLiteral("Data%1").arg(n))) {
+            std::abort();
+        }
+    }
     if (contents.visual.size() > MaxRtdItems) {
         std::abort();
     }

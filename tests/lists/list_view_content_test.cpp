@@ -88,6 +88,10 @@ TEST(ListViewContent, ItemsInsertSubItemsAndOutOfRange)
         {"ItemRemove of a missing row", [&] { return view.ItemRemove(-2); }},
         {"ItemEnsureVisible of a missing row", [&] { return view.ItemEnsureVisible(40); }},
         {"Sort", [&] { return view.Sort(0, 1, 0); }},
+        {"ItemAdd at a negative index", [&] { return view.ItemAdd(-1, "x", 0, 0); }},
+        {"ColumnAdd at a negative index", [&] { return view.ColumnAdd(-1, "x", 10); }},
+        {"ColumnAutosize of another kind", [&] { return view.ColumnAutosize(0, -3); }},
+        {"ColumnAutosize of a missing column", [&] { return view.ColumnAutosize(5); }},
     };
     for (const auto &row : refused) {
         SCOPED_TRACE(row.name);
@@ -103,6 +107,42 @@ TEST(ListViewContent, ItemsInsertSubItemsAndOutOfRange)
     EXPECT_TRUE(view.Clear());
     EXPECT_EQ(view.Count(), 0);
     EXPECT_EQ(view.ColumnCount(), 2);
+}
+
+TEST(ListViewContent, AutosizeFitsContentsOrHeader)
+{
+    ListViewHost host = makeReport(0);
+    ListViewCtl &view = *host.view;
+    view.ColumnAdd(2, QStringLiteral("A rather long column title"), 10);
+    view.ItemAdd(0, QStringLiteral("x"), 0, -1);
+    view.SubItemSet(0, 2, QStringLiteral("12"), -1);
+    EXPECT_TRUE(view.ColumnAutosize(2, -1));
+    const int contents = view.ColumnWidth(2);
+    EXPECT_GT(contents, 10);
+    EXPECT_TRUE(view.ColumnAutosize(2, -2));
+    EXPECT_GT(view.ColumnWidth(2), contents); // the title is wider than "12"
+}
+
+TEST(ListViewContent, EnsureVisibleScrollsToTheItem)
+{
+    ListViewHost host = makeReport(60);
+    host.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form.get()));
+    EXPECT_EQ(host.view->ItemHitTest(20, 200), -1); // beyond the list's height
+    EXPECT_TRUE(host.view->ItemEnsureVisible(59));
+    const QModelIndex last = host.view->listView()->model()->index(59, 0);
+    EXPECT_TRUE(host.items()->viewport()->rect().contains(host.items()->visualRect(last)));
+}
+
+TEST(ListViewContent, EnabledActsOnlyWithTheWindow)
+{
+    ListViewHost host = makeListView();
+    host.view->setEnabled(false);
+    EXPECT_TRUE(host.view->Enabled());
+    host.view->Initialize();
+    host.view->setEnabled(false);
+    EXPECT_FALSE(host.view->Enabled());
+    EXPECT_FALSE(host.view->listView()->isEnabled());
 }
 
 TEST(ListViewContent, SelectionFocusCheckAndGhostStates)

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -184,6 +186,41 @@ TEST(ListViewEvents, PressAndReleaseSequences)
         QTest::mouseClick(viewport, row.button, {}, at);
         EXPECT_EQ(log.text(), row.expected.join(' ').toStdString());
     }
+}
+
+TEST(ListViewEvents, DoubleClickGivesOneClickThenDblClick)
+{
+    ListViewHost host = makeShownReport();
+    EventLog log(host.view);
+    QWidget *viewport = host.items()->viewport();
+    // As the system delivers one: press, release, double click (the second press), release.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rowCentre(host, 1));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowCentre(host, 1));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(host, 1));
+    EXPECT_EQ(log.text(), "MouseDown(1,0) ItemClick(1) MouseUp(1,0) Click DblClick");
+}
+
+TEST(ListViewEvents, RightClickOnTheHeaderRaisesColumnRightClick)
+{
+    ListViewHost host = makeShownReport();
+    QSignalSpy rightClicks(host.view, &ListViewCtl::ColumnRightClick);
+    QHeaderView *header = host.view->listView()->header();
+    const QPoint second(header->sectionViewportPosition(1) + 20, header->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, second, header->mapToGlobal(second));
+    QApplication::sendEvent(header->viewport(), &menu);
+    ASSERT_EQ(rightClicks.count(), 1);
+    EXPECT_EQ(rightClicks.at(0).at(0).toInt(), 1);
+}
+
+TEST(ListViewEvents, TrackSelectSelectsTheItemTheMouseRestsOn)
+{
+    ListViewHost host = makeShownReport();
+    host.view->setTrackSelect(true);
+    EventLog log(host.view);
+    QTest::mouseMove(host.items()->viewport(), rowCentre(host, 1));
+    EXPECT_EQ(host.view->listView()->hotItem(), 1);
+    QTRY_VERIFY(host.view->ItemSelected(1));
+    EXPECT_TRUE(log.names.contains(QStringLiteral("ItemClick(1)"))) << log.text();
 }
 
 TEST(ListViewEvents, TickingACheckBoxChecksTheItem)

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -86,6 +90,140 @@ TEST(ListViewPainting, SubItemPrePaintColoursCells)
         // A corner of the cell, away from its text.
         EXPECT_EQ(image.pixelColor(cell.left() + 3, cell.top() + 2), row.expected);
         EXPECT_EQ(calls > 0, row.raise && row.connect);
+    }
+}
+
+TEST(ListViewPainting, CustomDrawStagesAnswers)
+{
+    ListViewHost host = makeShown(1, false);
+    host.view->setRaiseSubItemPrePaint(true);
+    QObject::connect(
+        host.view, &ListViewCtl::OnSubItemPrePaint,
+        [](int Item, int, OleColor &TextBackColor, OleColor &TextForeColor, bool &Process) {
+            TextBackColor = 0x80000000u | COLOR_WINDOW; // a system colour
+            TextForeColor = rgbColor(1, 2, 3);
+            if (Item == 3) {
+                // Out of range: the top byte of an RGB value, an unknown system colour.
+                TextBackColor = 0xFFFFFFFFu;
+                TextForeColor = 0x7F00FF00u;
+            }
+            Process = Item >= 2;
+        });
+    const struct
+    {
+        const char *name;
+        quint32 stage;
+        int item;
+        LResult answer;
+        OleColor text;
+        OleColor textBack;
+    } stages[] = {
+        {"pre-paint asks for items", CDDS_PREPAINT, 0, CDRF_NOTIFYITEMDRAW, CLR_DEFAULT,
+         CLR_DEFAULT},
+        {"item pre-paint asks for sub-items", CDDS_ITEMPREPAINT, 0, CDRF_NOTIFYSUBITEMDRAW,
+         CLR_DEFAULT, CLR_DEFAULT},
+        {"sub-item without Process keeps the colours", CDDS_ITEMPREPAINT | CDDS_SUBITEM, 1,
+         CDRF_DODEFAULT, CLR_DEFAULT, CLR_DEFAULT},
+        {"sub-item with Process: translated colours", CDDS_ITEMPREPAINT | CDDS_SUBITEM, 2,
+         CDRF_DODEFAULT, rgbColor(1, 2, 3), systemColor(COLOR_WINDOW)},
+        {"sub-item with colours out of range: clamped to RGB", CDDS_ITEMPREPAINT | CDDS_SUBITEM, 3,
+         CDRF_DODEFAULT, rgbColor(0, 255, 0), rgbColor(0, 0, 0)},
+        {"any other stage", 0x10002, 0, CDRF_DODEFAULT, CLR_DEFAULT, CLR_DEFAULT},
+    };
+    for (const auto &row : stages) {
+        SCOPED_TRACE(row.name);
+        NmLvCustomDraw record;
+        record.hdr.from = host.view->listView();
+        record.hdr.code = NM_CUSTOMDRAW;
+        record.drawStage = row.stage;
+        record.itemSpec = row.item;
+        record.subItem = 1;
+        const LResult answer =
+            sendWinMessage(host.view, WM_NOTIFY, 0, reinterpret_cast<LParam>(&record.hdr));
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(record.clrText, row.text);
+        EXPECT_EQ(record.clrTextBk, row.textBack);
+    }
+}
+
+TEST(ListViewPainting, ColumnImageStandsRightOfTheTitle)
+{
+    ListViewHost host = makeListView(300, 150);
+    ListViewCtl &view = *host.view;
+    view.Initialize();
+    view.InitializeImageListHeader();
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(220, 0, 0));
+    EXPECT_EQ(view.ImageListHeader_AddBitmap(red), 0);
+    view.ColumnAdd(0, QStringLiteral("Name"), 150, 0, 0);
+    view.setViewMode(1);
+    host.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form.get()));
+    QHeaderView *header = view.listView()->header();
+    const QImage image = header->grab().toImage();
+    image.save(buildOutputPath(QStringLiteral("list_view_header_image.png")));
+    int left = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < 150; ++x) {
+            if (image.pixelColor(x, y) == QColor(220, 0, 0)) {
+                left = std::min(left, x);
+            }
+        }
+    }
+    EXPECT_GT(left, 100);
+    EXPECT_LT(left, 150);
+}
+
+TEST(ListViewPainting, HideSelectionShowsNoSelectionWithoutTheFocus)
+{
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "HideSelection" : "selection always shown");
+        ListViewHost host = makeShown(1, false);
+        auto *other = new QLineEdit(host.form.get());
+        other->show();
+        host.view->setHideSelection(hide);
+        host.view->setItemSelected(1, true);
+        other->setFocus();
+        const QImage image = host.view->grab().toImage();
+        const QRect cell = cellRect(host, 1, 1);
+        const QColor corner = image.pixelColor(cell.left() + 3, cell.top() + 2);
+        EXPECT_EQ(corner == QColor(255, 255, 255), hide);
+    }
+}
+
+TEST(ListViewPainting, SwitchingModesKeepsItemsAndSelection)
+{
+    ListViewHost host = makeShown(1, false);
+    host.view->setItemSelected(3, true);
+    for (const int mode : {0, 2, 3, 1}) {
+        SCOPED_TRACE(mode);
+        host.view->setViewMode(mode);
+        EXPECT_EQ(host.view->Count(), 4);
+        EXPECT_TRUE(host.view->ItemSelected(3));
+        EXPECT_TRUE(host.view->ItemFocused(3));
+        const QModelIndex index = host.view->listView()->model()->index(3, 0);
+        const QPoint centre =
+            host.items()->viewport()->mapTo(host.view, host.items()->visualRect(index).center());
+        EXPECT_EQ(host.view->ItemHitTest(centre.x(), centre.y()), 3);
+    }
+}
+
+TEST(ListViewPainting, LabelTipsShowACutLabelWhole)
+{
+    for (const bool tips : {false, true}) {
+        SCOPED_TRACE(tips ? "LabelTips" : "no tips");
+        ListViewHost host = makeShown(1, false);
+        host.view->setLabelTips(tips);
+        const QString label = QStringLiteral("a label far wider than its narrow column");
+        host.view->setItemText(0, label);
+        QToolTip::hideText();
+        QWidget *viewport = host.items()->viewport();
+        const QModelIndex index = host.view->listView()->model()->index(0, 0);
+        const QPoint at = host.items()->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+        EXPECT_EQ(QToolTip::text() == label, tips);
+        QToolTip::hideText();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/forms/std_font.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,38 @@ TEST(Fonts, HeightsAreCellOrCharacterHeights)
     EXPECT_EQ(styled.weight(), QFont::Bold);
     EXPECT_TRUE(styled.italic());
     EXPECT_TRUE(styled.underline());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StdFont, ChangesAreAnnouncedByNameAndSizesBecomePixels)
+{
+    StdFont font;
+    QStringList changed;
+    QObject::connect(&font, &StdFont::FontChanged,
+                     [&](const QString &name) { changed.push_back(name); });
+    font.setSize(12);
+    font.setSize(12);  // no change, no announcement
+    font.setSize(0.5); // out of range: ignored
+    font.setBold(true);
+    font.setName(QStringLiteral("Arial"));
+    EXPECT_EQ(changed, (QStringList{"Size", "Bold", "Name"}));
+    EXPECT_DOUBLE_EQ(font.Size(), 12.0);
+
+    // The size is rounded to whole points first, then to pixels at the surface's resolution.
+    const struct
+    {
+        double points;
+        int pixels;
+    } sizes[] = {{8.25, 11}, {10, 13}, {12, 16}, {12.5, 16}, {13.5, 19}};
+    for (const auto &row : sizes) {
+        SCOPED_TRACE(row.points);
+        font.setSize(row.points);
+        EXPECT_EQ(font.toQFont(96).pixelSize(), row.pixels);
+    }
+    EXPECT_EQ(font.toQFont().weight(), QFont::Bold);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/sound/audio_output.h"
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/pcm_source.h"
@@ -95,4 +96,126 @@ TEST(AudioSinkEngine, LoopsReplacesAndStopsOnARealOutput)
     engine.stop();
     EXPECT_FALSE(engine.isPlaying());
     EXPECT_EQ(engine.playedMicroseconds(), 0);
+}
+
+namespace {
+
+// An output that keeps every byte handed to it.
+class FakeAudioOutput : public AudioOutput
+{
+public:
+    struct Log
+    {
+        int opens = 0;
+        int discards = 0;
+        QByteArray written;
+        qint64 free = 4096;
+        qint64 takeAtMost = -1; // -1: whatever is offered
+        bool refuse = false;
+    };
+    explicit FakeAudioOutput(Log &log)
+        : m_log(log)
+    {}
+
+    bool open(int sampleRate, int channels) override
+    {
+        if (m_log.refuse) {
+            return false;
+        }
+        if (!isOpenFor(sampleRate, channels)) {
+            ++m_log.opens;
+            m_rate = sampleRate;
+            m_channels = channels;
+        }
+        return true;
+    }
+    bool isOpenFor(int sampleRate, int channels) const override
+    {
+        return m_rate == sampleRate && m_channels == channels;
+    }
+    qint64 bytesFree() const override { return m_log.free; }
+    qint64 write(const char *data, qint64 size) override
+    {
+        const qint64 taken = m_log.takeAtMost < 0 ? size : std::min(size, m_log.takeAtMost);
+        m_log.written.append(data, taken);
+        return taken;
+    }
+    void discard() override { ++m_log.discards; }
+    bool isPlaying() const override { return !m_log.written.isEmpty(); }
+    qint64 playedMicroseconds() const override { return 0; }
+
+private:
+    Log &m_log;
+    int m_rate = 0;
+    int m_channels = 0;
+};
+
+QByteArray rampSamples(int frames)
+{
+    QByteArray samples;
+    for (int i = 0; i < frames; ++i) {
+        const qint16 value = qint16(i);
+        samples.append(reinterpret_cast<const char *>(&value), 2);
+    }
+    return samples;
+}
+
+} // namespace
+
+TEST(AudioSinkEngine, PreparedSoundIsHandedToTheOpenOutputBeforePlayReturns)
+{
+    FakeAudioOutput::Log log;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
+    const QByteArray samples = rampSamples(5000);
+    const QByteArray wave = waveFileBytes({22050, 1, 16}, samples);
+    engine.prepare(wave);
+    EXPECT_EQ(log.opens, 1);
+    engine.play(wave, false);
+    EXPECT_EQ(log.opens, 1) << "the output stays open between sounds";
+    EXPECT_EQ(log.written, samples.left(4096));
+    QTRY_COMPARE(log.written.size(), samples.size());
+    EXPECT_EQ(log.written, samples);
+}
+
+TEST(AudioSinkEngine, LoopRepeatsUntilStoppedAndStopDropsWhatIsQueued)
+{
+    FakeAudioOutput::Log log;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
+    const QByteArray samples = rampSamples(300);
+    engine.play(waveFileBytes({22050, 1, 16}, samples), true);
+    QTRY_VERIFY(log.written.size() > 3 * samples.size());
+    EXPECT_EQ(log.written.left(2 * samples.size()), samples + samples);
+    engine.stop();
+    EXPECT_EQ(log.discards, 1);
+    const qint64 size = log.written.size();
+    QTest::qWait(3 * AudioSinkEngine::FeedMilliseconds);
+    EXPECT_EQ(log.written.size(), size);
+}
+
+TEST(AudioSinkEngine, WhatTheOutputDoesNotTakeGoesFirstNextTime)
+{
+    FakeAudioOutput::Log log;
+    log.takeAtMost = 1000;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
+    const QByteArray samples = rampSamples(3000);
+    engine.play(waveFileBytes({22050, 1, 16}, samples), false);
+    QTRY_COMPARE(log.written.size(), samples.size());
+    EXPECT_EQ(log.written, samples);
+}
+
+TEST(AudioSinkEngine, AnotherLayoutReopensAndARefusingOutputPlaysNothing)
+{
+    FakeAudioOutput::Log log;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
+    engine.play(waveFileBytes({22050, 1, 16}, rampSamples(10)), false);
+    engine.play(waveFileBytes({44100, 2, 16}, rampSamples(10)), false);
+    EXPECT_EQ(log.opens, 2);
+
+    FakeAudioOutput::Log none;
+    none.refuse = true;
+    AudioSinkEngine silent(nullptr, std::make_unique<FakeAudioOutput>(none));
+    silent.play(waveFileBytes({22050, 1, 16}, rampSamples(10)), true);
+    silent.stop();
+    EXPECT_TRUE(none.written.isEmpty());
+    EXPECT_FALSE(silent.isPlaying());
 }

@@ -16,7 +16,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
-#include "tests/support/test_support.h"
+#include "tests/core/analysis_views/analysis_form.h"
 
 #include <gtest/gtest.h>
 

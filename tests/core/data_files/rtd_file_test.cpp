@@ -6,6 +6,11 @@
 
 #include <QFile>
 
+#include "platform/ini/profile_document.h"
+#include "platform/number_text.h"
+
+#include <random>
+
 namespace {
 
 QByteArray fixture(const QString &name)
@@ -41,11 +46,37 @@ TEST(RtdFile, WritesCompareRowsAsVisualCommaAudio)
                          "[DATA]\r\nData1=0.34567,0.41234\r\nData2=0.3,0.25\r\n"));
 }
 
+TEST(RtdFile, WritesWhatOneWritePerEntryWouldWrite)
+{
+    RtdSaveData data;
+    data.viks = QStringLiteral(" 4 ");
+    data.attempts = QStringLiteral("\"6\"");
+    data.sample = 1;
+    data.visual = {QStringLiteral("0.3"), QStringLiteral("caf\u00e9 =x"), QString()};
+    data.audio = {QStringLiteral("0.4"), QStringLiteral("\u00fcber")};
+    ProfileDocument oneByOne = ProfileDocument::parse({});
+    oneByOne.setValue(QStringLiteral("RTDINFO"), QStringLiteral("Viks"), data.viks);
+    oneByOne.setValue(QStringLiteral("RTDINFO"), QStringLiteral("Attempts"), data.attempts);
+    oneByOne.setValue(QStringLiteral("RTDINFO"), QStringLiteral("DataItems"), QStringLiteral("3"));
+    oneByOne.setValue(QStringLiteral("RTDINFO"), QStringLiteral("Sample"), QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i) {
+        oneByOne.setValue(QStringLiteral("DATA"), QStringLiteral("Data%1").arg(i + 1),
+                          data.visual[i] + QLatin1Char(',') + data.audio.value(i));
+    }
+    EXPECT_EQ(rtdFileText(data), oneByOne.toBytes());
+    const RtdContents read = readRtdFile(*rtdFileText(data));
+    EXPECT_EQ(read.viks, 4);
+    EXPECT_EQ(read.attempts, 6);
+}
+
 TEST(RtdFile, RefusesTextThatCannotStandOnOneLine)
 {
     RtdSaveData data;
     data.viks = QStringLiteral("3\r\n[DATA]");
     data.visual = {QStringLiteral("0.3")};
+    EXPECT_FALSE(rtdFileText(data));
+    data.viks = QStringLiteral("3");
+    data.visual = {QStringLiteral("0.3"), QStringLiteral("0.4\r")};
     EXPECT_FALSE(rtdFileText(data));
 }
 
@@ -190,6 +221,49 @@ TEST(RtdFile, ReadsWhatTheFileGivesAndNoMore)
         EXPECT_EQ(read.attempts, c.attempts);
         EXPECT_EQ(read.visual, c.visual);
         EXPECT_EQ(read.audio, c.audio);
+    }
+}
+
+TEST(RtdFile, NumberTextsAsTheGeneralConversionWritesThem)
+{
+    QStringList texts = {"0.34567",
+                         " .5",
+                         "abc",
+                         "",
+                         "-0",
+                         "+0.000",
+                         "00012.3400",
+                         "5.",
+                         ".",
+                         "-.0001",
+                         "0.00001",
+                         "123456789012345",
+                         "1234567890123456",
+                         "1e3",
+                         "2E+",
+                         "7e-2x",
+                         "0.1234567890123456",
+                         "\t\r\n42",
+                         "-",
+                         "1.5.5",
+                         "99999999999999.9",
+                         "0.41,x",
+                         "1,5"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> digits(0, 9);
+    std::uniform_int_distribution<int> length(1, 18);
+    std::uniform_int_distribution<int> place(0, 18);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int count = length(random);
+        for (int k = 0; k < count; ++k) {
+            text += QChar(u'0' + digits(random));
+        }
+        text.insert(std::min(place(random), int(text.size())), QLatin1Char('.'));
+        texts << text << QLatin1Char('-') + text;
+    }
+    for (const QString &text : texts) {
+        ASSERT_EQ(valText(text), formatDouble(Val(text))) << text.toStdString();
     }
 }
 

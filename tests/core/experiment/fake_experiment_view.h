@@ -41,13 +41,20 @@ public:
     bool audioAddVisible = false;
     bool audioAddEnabled = false;
     std::vector<ActionCall> actions;
+    std::vector<bool> painted; // per animal Action: painted at once
+    bool held = false;
     float walkerLeftTwips = 7050;
     float walkerWidthTwips = 2685;
     float parking = 7050;
     float listenerLeftTwips = 2805;
 
     int animalCount() const override { return animals; }
-    void setAnimalAction(int index, int act) override { actions.push_back({index, act}); }
+    void setAnimalAction(int index, int act) override
+    {
+        actions.push_back({index, act});
+        painted.push_back(!held);
+    }
+    void holdAnimalPaint(int, bool hold) override { held = hold; }
     int attemptsChosen() const override { return attempts; }
     bool compareMode() const override { return compare; }
     void clearVisualAttempts() override { cl1.clear(); }

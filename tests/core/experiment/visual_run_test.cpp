@@ -23,6 +23,8 @@ TEST_F(VisualRun, WholeRunListsEachAttemptAndOffersTheAverage)
     EXPECT_EQ(experiment.armedAnimal(), 2);
     // Rewound and stepped on twice: it holds frame 3.
     EXPECT_EQ(view.actions, (std::vector<Call>{{2, 4}, {2, 3}, {2, 3}}));
+    // Only the stimulus pose itself is painted.
+    EXPECT_EQ(view.painted, (std::vector<bool>{false, false, true}));
     pressAnimal(2, 200);
     EXPECT_EQ(view.actions.back(), (Call{2, 3}));
     EXPECT_EQ(experiment.armedAnimal(), -1);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/buttons/button_controls.h"
+#include "controls/lists/list_controls.h"
+#include "platform/forms/form_loader.h"
+#include "tests/support/test_support.h"
+
+// The test form of the analysis views and the results panel (fixtures/forms), built on `host`.
+inline std::optional<FormControls> loadAnalysisForm(QWidget &host, QString *error)
+{
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addButtonControls(registry);
+    addListControls(registry);
+    return FormLoader(registry).loadFile(fixturePath(QStringLiteral("forms/analysis_views.json")),
+                                         &host, error);
+}

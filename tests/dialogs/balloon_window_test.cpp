@@ -1,0 +1,173 @@
+#include "common/screen.h"
+#include "controls/buttons/gel_button.h"
+#include "dialogs/box_panel.h"
+#include "dialogs/message_box_form.h"
+#include "tests/dialogs/dialog_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QSize screenSize()
+{
+    const QPoint size = Get_Screen_Size();
+    return {size.x(), size.y()};
+}
+
+QColor dimmed(QColor screen, int alpha)
+{
+    auto channel = [alpha](int value) { return (value * alpha + 127) / 255; };
+    return QColor(channel(screen.red()), channel(screen.green()), channel(screen.blue()));
+}
+
+void expectNear(QColor actual, QColor expected)
+{
+    EXPECT_NEAR(actual.red(), expected.red(), 1);
+    EXPECT_NEAR(actual.green(), expected.green(), 1);
+    EXPECT_NEAR(actual.blue(), expected.blue(), 1);
+}
+
+class BalloonWindowTest : public ::testing::Test
+{
+protected:
+    QSize screen = screenSize();
+    QImage screenPicture = stripedScreen(screen);
+
+    std::unique_ptr<MessageBoxForm> openBox(const QString &prompt = QStringLiteral("Hello"),
+                                            bool noPointer = false)
+    {
+        auto form = std::make_unique<MessageBoxForm>();
+        MsgBoxRequest request;
+        request.mPrompt = prompt;
+        request.mFlags = 1;
+        request.NoPointer = noPointer;
+        form->prepare(request);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    // The shadow at window pixel (x, y) for a window at `origin`: the screen there, dimmed.
+    QColor shadowAt(QPoint origin, int x, int y, int alpha) const
+    {
+        return dimmed(screenPicture.pixelColor(origin + QPoint(x, y)), alpha);
+    }
+};
+
+TEST_F(BalloonWindowTest, TheBalloonIsBodyRimShadowAndPointer)
+{
+    FakeDesktop desktop(screen, {200, 150});
+    auto form = openBox();
+    const QImage &canvas = form->canvas();
+    const int w = form->width();
+    const int h = form->height();
+    const int mid = h / 2;
+    ASSERT_EQ(form->pointerStyle(), PointerStyle::TopLeft);
+    EXPECT_EQ(form->pos(), QPoint(158, 150));
+
+    EXPECT_EQ(canvas.pixelColor(w - 16, mid), QColor(Qt::black)) << "the outline";
+    EXPECT_EQ(canvas.pixelColor(w - 15, mid), QColor(70, 70, 70)) << "the rim";
+    EXPECT_EQ(canvas.pixelColor(0, mid), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixelColor(3, mid), QColor(255, 255, 204)) << "the body";
+    // The shadow, away from the corners where strips overlap.
+    expectNear(canvas.pixelColor(150, h - 24), shadowAt(form->pos(), 150, h - 24, 200));
+    expectNear(canvas.pixelColor(150, h - 32), shadowAt(form->pos(), 150, h - 32, 100));
+    expectNear(canvas.pixelColor(w - 6, mid), shadowAt(form->pos(), w - 6, mid, 200));
+    // The pointer: black outline, back colour inside, reaching the top edge.
+    EXPECT_EQ(canvas.pixelColor(40, 10), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixelColor(43, 15), QColor(255, 255, 204));
+
+    const QRegion shape = form->shape();
+    EXPECT_TRUE(shape.contains(QPoint(41, 2))) << "pointer";
+    EXPECT_TRUE(shape.contains(QPoint(w - 8, mid))) << "shadow band";
+    EXPECT_TRUE(shape.contains(QPoint(100, mid))) << "body";
+    EXPECT_FALSE(shape.contains(QPoint(100, 5))) << "above the body, beside the pointer";
+    EXPECT_FALSE(form->No_Balloon());
+}
+
+TEST_F(BalloonWindowTest, WithoutPointerTheBoxIsCentredWithItsShadow)
+{
+    FakeDesktop desktop(screen);
+    auto form = openBox(QStringLiteral("Centred"), true);
+    EXPECT_FALSE(form->pointerStyle().has_value());
+    EXPECT_EQ(form->pos(),
+              QPoint((screen.width() - form->width()) / 2, (screen.height() - form->height()) / 2));
+    EXPECT_TRUE(form->shape().contains(QPoint(form->width() - 8, form->height() / 2)));
+    EXPECT_FALSE(form->shape().contains(QPoint(45, 5)));
+}
+
+TEST_F(BalloonWindowTest, ABoxPastTheScreensEdgeHasNoShadow)
+{
+    FakeDesktop desktop(screen, {20, 100});
+    auto form = openBox();
+    EXPECT_EQ(form->pos().x(), -22);
+    const QRegion shape = form->shape();
+    EXPECT_TRUE(shape.contains(QPoint(41, 2))) << "the pointer stays";
+    EXPECT_FALSE(shape.contains(QPoint(form->width() - 8, form->height() / 2)));
+    EXPECT_EQ(form->canvas().pixelColor(150, form->height() - 24), QColor(Qt::black));
+}
+
+TEST_F(BalloonWindowTest, DraggingDropsThePointerAndTakesTheShadowAgain)
+{
+    FakeDesktop desktop(screen, {200, 150});
+    auto form = openBox();
+    BoxPanel *panel = form->messagePanel();
+    const QPoint start(150, 5);
+    QTest::mousePress(panel, Qt::LeftButton, {}, start);
+    EXPECT_TRUE(form->isDragging());
+    EXPECT_EQ(form->shape(), balloonBodyRegion(form->size())) << "the body alone while dragged";
+    QTest::mouseMove(panel, start + QPoint(13, 7));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, start + QPoint(13, 7));
+    EXPECT_FALSE(form->isDragging());
+    EXPECT_EQ(form->pos(), QPoint(171, 157));
+
+    EXPECT_FALSE(form->pointerStyle().has_value());
+    EXPECT_EQ(form->shape(), balloonBodyRegion(form->size()) | balloonShadowRegion(form->size()));
+    EXPECT_EQ(form->canvas().pixelColor(40, 10), QColor(Qt::black)) << "no pointer drawn";
+    EXPECT_EQ(form->canvas().pixelColor(43, 15), QColor(Qt::black));
+    const int h = form->height();
+    expectNear(form->canvas().pixelColor(150, h - 24), shadowAt(form->pos(), 150, h - 24, 200));
+}
+
+TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangle)
+{
+    ImageScreenSource failing{QImage()};
+    ScopedScreenSource installed(failing);
+    ScopedCursorPosition cursor({200, 150});
+    auto form = openBox();
+    EXPECT_TRUE(form->No_Balloon());
+    EXPECT_TRUE(form->shape().isEmpty());
+    BoxPanel *panel = form->messagePanel();
+    EXPECT_EQ(panel->pos(), QPoint(10, 10));
+    EXPECT_EQ(form->size(), panel->size() + QSize(20, 20));
+    EXPECT_NEAR(form->x(), (screen.width() - form->width()) / 2.0, 1);
+    EXPECT_NEAR(form->y(), (screen.height() - form->height()) / 2.0, 1);
+    EXPECT_EQ(form->canvas().pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(form->canvas().pixelColor(5, 5), QColor(255, 255, 204));
+
+    const QPoint before = form->pos();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseMove(panel, QPoint(110, 5));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(110, 5));
+    EXPECT_EQ(form->pos(), before + QPoint(10, 0));
+    EXPECT_TRUE(form->shape().isEmpty()) << "a drag leaves the plain shape alone";
+}
+
+TEST_F(BalloonWindowTest, ABoxWhoseButtonsWouldLeaveTheScreenMovesOntoIt)
+{
+    // Anchored in the top half, a tall box would run off the bottom.
+    FakeDesktop desktop(screen, {200, screen.height() / 2});
+    auto form = openBox(QString(QStringLiteral("A long message line. ")).repeated(60));
+    ASSERT_GT(form->height(), screen.height() / 2);
+    for (int slot = 0; slot < 2; ++slot) {
+        GelButton *button = form->cmd1(slot);
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+    }
+}
+
+} // namespace
