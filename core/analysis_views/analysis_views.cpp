@@ -75,7 +75,8 @@ void AnalysisViews::connect(const FormControls &controls)
         {"cmdCF", &ChartTriggers::cmdCF_Click},       {"cmdPlot", &ChartTriggers::cmdPlot_Click},
         {"cmdSG", &ChartTriggers::cmdSG_Click},       {"cmdBPc", &ChartTriggers::cmdBPc_Click},
         {"cmdSR", &ChartTriggers::cmdSR_Click}};
-    for (const auto &[name, handler] : buttons) {
+    for (const auto &[name, member] : buttons) {
+        const auto handler = member; // a structured binding cannot be captured everywhere
         onSignal(controls, name, &GelButton::Click, &m_context,
                  [triggers, handler] { (triggers->*handler)(); });
     }
@@ -83,7 +84,8 @@ void AnalysisViews::connect(const FormControls &controls)
         {"pBox", &ChartTriggers::pBox_Resize},     {"PicSL", &ChartTriggers::PicSL_Resize},
         {"ptally", &ChartTriggers::ptally_Resize}, {"pEmean", &ChartTriggers::pEmean_Resize},
         {"pCF", &ChartTriggers::pCF_Resize},       {"ppCF", &ChartTriggers::ppCF_Resize}};
-    for (const auto &[name, handler] : boxes) {
+    for (const auto &[name, member] : boxes) {
+        const auto handler = member;
         onSignal(controls, name, &PictureBox::Resize, &m_context,
                  [triggers, handler] { (triggers->*handler)(); });
     }
@@ -94,7 +96,8 @@ void AnalysisViews::connect(const FormControls &controls)
         {"Tab1", &ChartTriggers::Tab1_AfterTabChange},
         {"Tab2", &ChartTriggers::Tab2_AfterTabChange},
         {"PageTabs1", &ChartTriggers::PageTabs1_AfterTabChange}};
-    for (const auto &[name, handler] : strips) {
+    for (const auto &[name, member] : strips) {
+        const auto handler = member;
         if (PageTabs *tabs = controls.control<PageTabs>(QLatin1String(name))) {
             QObject::connect(tabs, &PageTabs::AfterTabChange, &m_context,
                              [triggers, handler](short index) { (triggers->*handler)(index); });
