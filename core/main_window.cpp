@@ -2,7 +2,27 @@
 
 #include "common/drawing.h"
 #include "common/program_state.h"
+#include "common/screen.h"
+#include "common/sounds.h"
+#include "common/stopwatch.h"
+#include "controls/buttons/gel_button.h"
+#include "controls/lists/owner_list.h"
+#include "core/main_window/layout.h"
+#include "core/main_window/results_lists.h"
+#include "core/main_window/views.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/forms/form_loader.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/std_font.h"
+#include "platform/forms/timer_control.h"
+#include "platform/log.h"
+#include "platform/twips.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
@@ -21,6 +41,46 @@ QIcon programIcon()
     return icon;
 }
 
+struct ToolbarEntry
+{
+    const char *key;
+    int tile;
+    const char *toolTip;
+    int style;
+};
+
+// The toolbar's buttons in order; a null key is a separator.
+constexpr ToolbarEntry ToolbarEntries[] = {
+    {"Open", 1, "Open Data File.", -1},
+    {"Clear", 2, "New Data File (clear data)", -1},
+    {"Save", 3, "Save Data File", -1},
+    {nullptr, 0, nullptr, 0},
+    {"Record", 4, "Record Tavvik reaction times", 1},
+    {nullptr, 0, nullptr, 0},
+    {"Averages", 5, "Averages and Ranges", 1},
+    {"Groups", 6, "Grouped Data", 1},
+    {"Compare", 7, "Compare visual and audio", 1},
+};
+
+struct RankColumn
+{
+    const char *text;
+    int width;
+};
+
+constexpr RankColumn RankColumns[] = {{"Visual(x)", 80}, {"Rank (Rx)", 85}, {"Audio(y)", 80},
+                                      {"Rank (Ry)", 85}, {"d (Rx-Ry)", 85}, {"d^2", 75}};
+
+// A control resizes itself on its resize event, which Qt holds back until a hidden control is
+// shown; the form runtime raised it at once, and the code after it reads the result.
+void deliverResize(QWidget &widget)
+{
+    if (!widget.isVisible()) {
+        QResizeEvent event(widget.size(), widget.size());
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+}
+
 } // namespace
 
 MainFrm::MainFrm(QWidget *parent)
@@ -34,12 +94,234 @@ MainFrm::MainFrm(QWidget *parent)
     // The gradient covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DesignClientSize);
+    // The form's font, which controls without one of their own take.
+    setFont(fontFromPoints(QStringLiteral("MS Sans Serif"), 8.25));
+    loadForm();
+    m_results = std::make_unique<ResultsLists>(*this, m_controls);
+    m_views = std::make_unique<ViewCommands>(*this, m_controls, m_hooks);
+    m_layout = std::make_unique<MainLayout>(
+        m_controls, [this] { arange_data_lists(); }, [this] { runHook(m_hooks.List1_Click); });
+    connectHandlers();
+    applySizeLimits();
+    attachMainWindowParts(*this);
 }
 
 MainFrm::~MainFrm()
 {
     if (Main_Form == this) {
         Main_Form = nullptr;
+    }
+}
+
+void MainFrm::loadForm()
+{
+    QString error;
+    std::optional<FormControls> loaded =
+        FormLoader(MainControls::registry()).loadFile(MainControls::FormFile, this, &error);
+    // The form file is compiled in: a failure here is a fault of the build, not of the user.
+    if (!loaded) {
+        qFatal("main window form: %s", qPrintable(error));
+    }
+    m_form = std::make_unique<FormControls>(std::move(*loaded));
+    const QStringList missing = m_controls.bind(*m_form);
+    if (!missing.isEmpty()) {
+        qFatal("main window form lacks: %s", qPrintable(missing.join(QStringLiteral(", "))));
+    }
+}
+
+const FormControls &MainFrm::form() const
+{
+    return *m_form;
+}
+
+void MainFrm::connectHandlers()
+{
+    MainControls &c = m_controls;
+    connect(
+        c.ThemedToolbar1, &ToolbarControl::ButtonClick, this,
+        [this](int btnIndex, const QString &sKey) { ThemedToolbar1_ButtonClick(btnIndex, sKey); });
+    connect(c.Label5, &Label::Change, this, [this] { Label5_Change(); });
+    connect(c.Check4, &CheckControl::Click, this, [this] { m_results->Check4_Click(); });
+    connect(c.cl2, &OwnerList::MouseDown, this, [this] { m_results->cl2_Mouse(); });
+    connect(c.cl2, &OwnerList::MouseUp, this, [this] { m_results->cl2_Mouse(); });
+    connect(c.CL4, &OwnerList::MouseDown, this, [this] { m_results->CL4_Mouse(); });
+    connect(c.CL4, &OwnerList::MouseUp, this, [this] { m_results->CL4_Mouse(); });
+    connect(c.cmdRemove, &GelButton::Click, this, [this] { m_results->cmdRemove_Click(); });
+    connect(c.List1, &ListBox::Click, this, [this] { runHook(m_hooks.List1_Click); });
+    connect(c.List2, &ListBox::Click, this, [this] { runHook(m_hooks.List2_Click); });
+    connect(c.Ptoolbar, &PictureBox::Resize, this, [this] { Ptoolbar_Resize(); });
+}
+
+void MainFrm::Form_Load()
+{
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    MainControls &c = m_controls;
+    applySizeLimits();
+    Watch_Handle = New_StopWatch();
+
+    // Accuracy list: hundredths from the start.
+    for (const char *accuracy : {"1/100 th", "1/1000 th", "1/10000 th"}) {
+        c.cl3->AddItem(QString::fromLatin1(accuracy));
+    }
+    c.cl3->setBorderStyle(1);
+    c.DD3->setExpandedHeight(c.DD3->TitleHeight() + static_cast<int>(c.cl3->Height()));
+    c.cl3->Move(0, 300, c.DD3->Width(), c.cl3->Height());
+    c.cl3->setListIndex(0);
+
+    // Number of animals and of attempts: selecting runs their click handlers.
+    c.dd1->setExpandedHeight(static_cast<int>(c.List1->Height()) + c.dd1->TitleHeight());
+    c.List1->Move(0, c.dd1->TitleHeight(), c.dd1->Width(), c.List1->Height());
+    c.List1->setListIndex(2);
+    c.DD2->setExpandedHeight(static_cast<int>(c.List2->Height()) + c.DD2->TitleHeight());
+    c.List2->Move(0, c.DD2->TitleHeight(), c.DD2->Width(), c.List2->Height());
+    c.List2->setListIndex(0);
+
+    ToolbarControl &toolbar = *c.ThemedToolbar1;
+    const QImage icons = Bitmap_Resource(ToolbarBitmapId);
+    for (const ToolbarEntry &entry : ToolbarEntries) {
+        if (!entry.key) {
+            toolbar.AddButton(1);
+            continue;
+        }
+        toolbar.AddButton(
+            0, QString(), QString::fromLatin1(entry.key),
+            Res_Bitmap_Tile(ResBitmapTile, static_cast<qint16>(entry.tile), 32, icons), 32, 0,
+            QString::fromLatin1(entry.toolTip), 0x80000008u, entry.style, 0, true,
+            rgbColor(0, 255, 0));
+    }
+    toolbar.setBtnValue(ViewCommands::Record, true);
+    toolbar.setThemeColor(3);
+    toolbar.setVisible(true);
+    // The toolbar sets its own height when resized; the strip takes it.
+    toolbar.setHeight(32);
+    deliverResize(toolbar);
+    for (int button : {ViewCommands::Averages, ViewCommands::Groups, ViewCommands::Compare}) {
+        toolbar.setBtnEnabled(button, false);
+    }
+    toolbar.setTop(0);
+    c.Ptoolbar->setHeight(toolbar.Height());
+
+    for (PictureBox *page : c.p4) {
+        page->setBackColor(Color_Back);
+    }
+    for (OwnerList *attempts : {c.cl1, c.cl5}) {
+        attempts->setBorderStyle(1);
+        attempts->setHeight(1710);
+    }
+    arange_data_lists();
+    c.cmdRemove->setLeft(0);
+    c.piclbl->Move(0, c.piclbl->Top(), c.P2->Width(), c.piclbl->Height());
+    c.piclbl->setBackColor(Color_Shade);
+    c.cl2->setTop(c.piclbl->Top() + c.piclbl->Height());
+    c.CL4->setTop(c.cl2->Top());
+    CheckControl &visual = *c.Check5[0];
+    CheckControl &audio = *c.Check5[1];
+    visual.Move(10, (c.piclbl->Height() - visual.Height()) / 2);
+    visual.setBackColor(Color_Shade);
+    visual.setValue(1);
+    visual.setForeColor(rgbColor(255, 255, 255));
+    audio.Move(c.CL4->Left() + 10, visual.Top());
+    audio.setBackColor(Color_Shade);
+    audio.setForeColor(rgbColor(255, 255, 255));
+
+    ListViewControl &ranks = *c.ListViewCtl1;
+    ranks.Initialize();
+    ranks.InitializeImageListSmall();
+    ranks.InitializeImageListLarge();
+    ranks.InitializeImageListHeader();
+    int column = 0;
+    for (const RankColumn &rank : RankColumns) {
+        ranks.ColumnAdd(column++, QString::fromLatin1(rank.text), rank.width, 0);
+    }
+    ranks.setRaiseSubItemPrePaint(true);
+    ranks.setBackColor(rgbColor(241, 241, 217));
+    ranks.setBorderStyle(0);
+    ranks.setViewMode(1);
+    ranks.setCheckBoxes(false);
+    ranks.setGridLines(false);
+    ranks.setFullRowSelect(true);
+    ranks.setHeaderFlat(true);
+    ranks.setMultiSelect(false);
+    ranks.Font()->setSize(12);
+
+    c.P2->setBackColor(Color_Back);
+    c.Label2->setBackColor(Color_Mid);
+    runHook(m_hooks.startVisualIdle);
+    Form_Resize();
+}
+
+void MainFrm::arange_data_lists()
+{
+    m_results->arange_data_lists();
+}
+
+void MainFrm::Show_Results_Count()
+{
+    const QString caption = QStringLiteral("Data Collected: (%1)").arg(m_controls.cl2->ListCount());
+    // A changed caption raises Change itself; an unchanged one must still bring the
+    // recording view back (a file with the same count replaces what a view shows).
+    if (caption == m_controls.Label5->Caption()) {
+        Label5_Change();
+    } else {
+        m_controls.Label5->setCaption(caption);
+    }
+}
+
+void MainFrm::Label5_Change()
+{
+    m_views->Label5_Change();
+}
+
+void MainFrm::Settings_Enabled(bool value)
+{
+    m_views->Settings_Enabled(value);
+}
+
+void MainFrm::Stop_All_Timers()
+{
+    m_views->Stop_All_Timers();
+}
+
+void MainFrm::ThemedToolbar1_ButtonClick(int btnIndex, const QString &sKey)
+{
+    m_views->ThemedToolbar1_ButtonClick(btnIndex, sKey);
+}
+
+void MainFrm::Drop_Run()
+{
+    runHook(m_hooks.dropRun);
+}
+
+void MainFrm::Form_Resize()
+{
+    if (isMinimized() || !m_loaded) {
+        return;
+    }
+    m_layout->Form_Resize(twipsFromPixels(width()), twipsFromPixels(height()));
+}
+
+QSize MainFrm::frameMargins() const
+{
+    const QSize margins = frameGeometry().size() - geometry().size();
+    return margins.isEmpty() ? FallbackFrameMargins : margins;
+}
+
+QSize MainFrm::minimumClientSize() const
+{
+    return MinimumOuterSize - frameMargins();
+}
+
+void MainFrm::applySizeLimits()
+{
+    setMinimumSize(minimumClientSize());
+    // At most the screen; a screen smaller than the minimum window sets no maximum (the two
+    // limits would contradict each other).
+    const QPoint screen = Get_Screen_Size();
+    if (screen.x() >= MinimumOuterSize.width() && screen.y() >= MinimumOuterSize.height()) {
+        setMaximumSize(QSize(screen.x(), screen.y()) - frameMargins());
     }
 }
 
@@ -56,6 +338,18 @@ void MainFrm::Form_Paint()
     update();
 }
 
+void MainFrm::Ptoolbar_Resize()
+{
+    PictureBox &strip = *m_controls.Ptoolbar;
+    QImage *image = strip.hDC().image();
+    if (!image || image->isNull()) {
+        return;
+    }
+    Gradient_Fill_Rect(*image, 0, 0, pixelsFromTwips(strip.ScaleWidth()),
+                       pixelsFromTwips(strip.Height()), Color_Light, Color_Mid, true);
+    strip.update();
+}
+
 void MainFrm::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
@@ -66,12 +360,63 @@ void MainFrm::paintEvent(QPaintEvent *event)
 void MainFrm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The form loads before its first resize, as the runtime loads a form before showing it.
+    Form_Load();
+    Form_Resize();
     Form_Paint();
 }
 
 void MainFrm::showEvent(QShowEvent *event)
 {
+    Form_Load();
     QWidget::showEvent(event);
     // The frame's size is known only once the window is on screen.
+    applySizeLimits();
     Form_Paint();
+}
+
+void MainFrm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Restored from the task bar: the layout skipped while minimised is made now.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        Form_Resize();
+    }
+}
+
+bool MainFrm::confirmClose()
+{
+    if (m_controls.cl2->ListCount() == 0 || Data_Saved) {
+        return true;
+    }
+    const MessageAnswer answer = dialogs().message(
+        {QStringLiteral("Close"),
+         QStringLiteral("You have Collected Data that has not yet been saved!\n"
+                        "Closing will remove this data\n\nDo you wish to continue?"),
+         MessageIcon::Question, MessageButtons::YesNo, this});
+    return answer == MessageAnswer::Yes;
+}
+
+void MainFrm::shutDown()
+{
+    // Every timer stops (the walker's too), the sound ends and so does a pending run: nothing
+    // of the experiment may go on once the window is gone.
+    m_controls.Timer1->setEnabled(false);
+    runHook(m_hooks.closeDown);
+    Stop_Sound();
+}
+
+void MainFrm::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    shutDown();
+    event->accept();
 }

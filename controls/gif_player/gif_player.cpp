@@ -62,7 +62,7 @@ int absoluteClamped(int value)
 } // namespace
 
 GifPlayer::GifPlayer(QWidget *parent)
-    : QWidget(parent)
+    : FormWidget<QWidget>(parent)
 {
     setMouseTracking(true);
     m_timer.setSingleShot(true);
@@ -604,7 +604,7 @@ void GifPlayer::setVisible(bool visible)
     if (visible) {
         m_shownOnce = true;
     }
-    QWidget::setVisible(visible);
+    FormWidget<QWidget>::setVisible(visible);
     // Only the control's own Visible counts: an ancestor shown or hidden must not start an
     // animal that the experiment stopped.
     if (visible && wasHidden) {

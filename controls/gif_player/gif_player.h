@@ -2,6 +2,7 @@
 
 #include "controls/gif_player/frame_composer.h"
 #include "controls/gif_player/gif_animation.h"
+#include "platform/forms/form_control.h"
 #include "platform/picture/picture.h"
 
 #include <QByteArray>
@@ -19,7 +20,11 @@ class QPainter;
 // with coordinates in twips. It plays, steps and runs timers only at run time (the ambient
 // user mode); in a form designer it shows frame 1, keeps its GIF data for saving and draws a
 // dotted outline.
-class GifPlayer : public QWidget
+//
+// It is a form control ("GifPlayer" in form files, see gif_player_controls.h): placed in twips,
+// with a Tag, and with its own Visible, so that a panel shown round it does not restart an
+// animation that its host stopped by hiding it.
+class GifPlayer : public FormWidget<QWidget>
 {
     Q_OBJECT
 
@@ -66,9 +71,9 @@ public:
     void LoadAnimatedGIF_Remote(const QString &remotePath);
     void Refresh();
 
-    void InitProperties();
-    void ReadProperties(const PropertyBag &bag);
-    void WriteProperties(PropertyBag &bag) const;
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) const override;
 
     void setVisible(bool visible) override;
 

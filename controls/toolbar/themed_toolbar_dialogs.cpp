@@ -23,7 +23,9 @@ QStringList qtFilters(const QString &filter)
             break;
         }
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        // A description that already shows its patterns is used as it is.
+        filters << (parts[i].contains(shown) ? parts[i] : parts[i] + QLatin1Char(' ') + shown);
     }
     return filters;
 }

@@ -243,8 +243,12 @@ void ThemedToolbar::RedrawButtonRange(bool bBackground, int iFrom, int iTo)
 void ThemedToolbar::RefreshButton(int index)
 {
     m_picTB->clearToCommitted();
-    DrawButton(m_views[index].DrawnState, index);
-    m_picTB->commit();
+    // A button left out of the strip is not drawn on it (it would show beside the chevron).
+    if (m_views[index].Shown) {
+        DrawButton(m_views[index].DrawnState, index);
+        m_picTB->commit();
+    }
+    m_picTB->refresh();
 }
 
 void ThemedToolbar::DrawButton(int state, int index)
@@ -279,10 +283,17 @@ void ThemedToolbar::drawChevronNormal()
 void ThemedToolbar::SetControlRegion()
 {
     const QRegion region = toolbarRegion(width(), height());
-    if (region.isEmpty()) {
-        clearWindowShape(*this);
+    if (isWindow()) {
+        // A top-level toolbar takes the shape where the window system can give it one.
+        if (region.isEmpty()) {
+            clearWindowShape(*this);
+        } else {
+            setWindowShape(*this, region);
+        }
+    } else if (region.isEmpty()) {
+        clearMask();
     } else {
-        setWindowShape(*this, region);
+        setMask(region);
     }
 }
 

@@ -65,7 +65,6 @@ void ThemedToolbar::ShowChevronPopup()
     m_popup->setSurfaceGeometry(
         QRect(right - m_popupLayout.width, bottom, m_popupLayout.width, m_popupLayout.height));
     m_popup->show();
-    m_popup->raise();
     DrawChevronPopup();
 }
 

@@ -17,7 +17,12 @@ void ToolbarSurface::syncImageSize()
     if (m_image.size() == size()) {
         return;
     }
-    QImage resized(size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    if (size().isEmpty()) {
+        m_image = QImage();
+        m_committed = QImage();
+        return;
+    }
+    QImage resized(size(), QImage::Format_RGB32);
     resized.fill(toQColor(m_backColor));
     if (!m_image.isNull()) {
         QPainter painter(&resized);

@@ -4,6 +4,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
@@ -42,6 +43,7 @@ FormControlRegistry FormControlRegistry::standard()
     registry.add(QStringLiteral("Image"), [](QWidget *parent) { return new Image(parent); });
     registry.add(QStringLiteral("Shape"), [](QWidget *parent) { return new Shape(parent); });
     registry.add(QStringLiteral("Timer"), [](QWidget *parent) { return new TimerControl(parent); });
+    registry.add(QStringLiteral("ListBox"), [](QWidget *parent) { return new ListBox(parent); });
     registry.add(QStringLiteral("PictureBox"),
                  [](QWidget *parent) { return new PictureBox(parent); });
     return registry;

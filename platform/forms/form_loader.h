@@ -24,7 +24,7 @@ public:
     // The factory of `type`, or an empty function when it is unknown.
     Factory factory(const QString &type) const;
 
-    // Label, Frame, TextBox, Image, Shape and PictureBox.
+    // Label, Frame, TextBox, Image, Shape, Timer, ListBox and PictureBox.
     static FormControlRegistry standard();
 
 private:

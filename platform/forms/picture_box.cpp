@@ -51,6 +51,11 @@ void PictureBox::ReadProperties(const PropertyBag &bag)
     setDrawStyle(bag.ReadProperty(QStringLiteral("DrawStyle"), int(vbSolid)).toInt());
     setScaleMode(bag.ReadProperty(QStringLiteral("ScaleMode"), int(vbTwips)).toInt());
     setFontTransparent(bag.ReadProperty(QStringLiteral("FontTransparent"), true).toBool());
+    const QByteArray picture = bag.ReadProperty(QStringLiteral("Picture")).toByteArray();
+    if (!picture.isEmpty()) {
+        setPicture(QImage::fromData(picture).convertToFormat(QImage::Format_ARGB32));
+        m_pictureBytes = m_picture.isNull() ? QByteArray() : picture;
+    }
 }
 
 void PictureBox::WriteProperties(PropertyBag &bag) const
@@ -63,6 +68,14 @@ void PictureBox::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("DrawStyle"), m_drawStyle, int(vbSolid));
     bag.WriteProperty(QStringLiteral("ScaleMode"), m_scaleMode, int(vbTwips));
     bag.WriteProperty(QStringLiteral("FontTransparent"), FontTransparent(), true);
+    bag.WriteProperty(QStringLiteral("Picture"), m_pictureBytes, QByteArray());
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    m_pictureBytes.clear();
+    Cls();
 }
 
 void PictureBox::setScaleMode(int mode)
@@ -134,6 +147,10 @@ void PictureBox::Cls()
 {
     syncImageSize();
     m_image.fill(toQColor(m_backColor));
+    if (!m_picture.isNull()) {
+        QPainter painter(&m_image);
+        painter.drawImage(QPoint(0, 0), m_picture);
+    }
     m_dc.moveTo(0, 0);
     update();
 }
@@ -191,8 +208,9 @@ void PictureBox::syncImageSize() const
     QImage resized(wanted, QImage::Format_RGB32);
     resized.setDevicePixelRatio(1.0);
     resized.fill(toQColor(m_backColor));
-    if (!m_image.isNull() && !resized.isNull()) {
+    if (!resized.isNull() && (!m_image.isNull() || !m_picture.isNull())) {
         QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), m_picture);
         painter.drawImage(QPoint(0, 0), m_image);
     }
     m_image = std::move(resized);

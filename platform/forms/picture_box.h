@@ -64,7 +64,14 @@ public:
     bool FontTransparent() const;
     void setFontTransparent(bool transparent);
 
-    // Fills the image with the back colour and asks for a repaint.
+    // The background picture: drawn unscaled at the top-left corner, clipped, beneath whatever
+    // is drawn later; Cls and a growing box show it again. A form file gives it as "Picture"
+    // (the bytes of any picture file Qt reads). An empty image removes it.
+    const QImage &Picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+    // Fills the image with the back colour, draws the background picture and asks for a
+    // repaint.
     void Cls();
     // Repaints now from the image.
     void Refresh();
@@ -105,6 +112,8 @@ private:
     void syncImageSize() const;
 
     mutable QImage m_image;
+    QImage m_picture;
+    QByteArray m_pictureBytes;
     DeviceContext m_dc;
     int m_scaleMode = vbTwips;
     OleColor m_backColor = 0x80000000u | COLOR_BTNFACE;

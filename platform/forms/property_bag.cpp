@@ -1,7 +1,28 @@
 #include "platform/forms/property_bag.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QStringList>
+
+namespace {
+
+// A byte value kept in the program's compiled-in resources: {"resource": ":/res/gif/row1.gif"}.
+// Only resource paths are read (a form file never reaches into the file system); a missing
+// resource, or one past the cap, gives no bytes.
+QByteArray resourceBytes(const QString &path)
+{
+    constexpr qint64 MaxResourceBytes = 16LL * 1024 * 1024;
+    if (!path.startsWith(QStringLiteral(":/"))) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxResourceBytes) {
+        return {};
+    }
+    return file.readAll();
+}
+
+} // namespace
 
 const PropertyBag::Entry *PropertyBag::find(const QString &key) const
 {
@@ -82,7 +103,11 @@ PropertyBag PropertyBag::fromJson(const QJsonObject &object)
         if (value.isUndefined()) {
             continue;
         }
-        if (value.isObject() && value.toObject().contains(QStringLiteral("base64"))) {
+        if (value.isObject() && value.toObject().contains(QStringLiteral("resource"))) {
+            bag.m_entries.push_back(
+                {key,
+                 resourceBytes(value.toObject().value(QStringLiteral("resource")).toString())});
+        } else if (value.isObject() && value.toObject().contains(QStringLiteral("base64"))) {
             bag.m_entries.push_back(
                 {key, QByteArray::fromBase64(
                           value.toObject().value(QStringLiteral("base64")).toString().toLatin1())});

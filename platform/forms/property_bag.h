@@ -25,7 +25,8 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
 
-    // Form files keep a bag as a JSON object; byte arrays are stored as {"base64": "..."}.
+    // Form files keep a bag as a JSON object; byte arrays are stored as {"base64": "..."}, or
+    // read from a compiled-in resource as {"resource": ":/res/..."}.
     QJsonObject toJson() const;
     static PropertyBag fromJson(const QJsonObject &object);
 

@@ -173,3 +173,38 @@ TEST(PictureBox, ComesFromAFormFileWithItsSettings)
     EXPECT_EQ(saved.ReadProperty(QStringLiteral("DrawWidth"), 1).toInt(), 3);
     EXPECT_FALSE(saved.contains(QStringLiteral("FontTransparent"))) << "defaults are not stored";
 }
+
+TEST(PictureBox, BackgroundPictureFromAResourceStaysBeneathAfterClsAndGrowth)
+{
+    const QByteArray json = R"({"controls": [
+        {"type": "PictureBox", "name": "P3", "width": 1500, "height": 600,
+         "properties": {"BackColor": "&HE0E0E0&",
+                        "Picture": {"resource": ":/res/icons/app16.png"}}},
+        {"type": "PictureBox", "name": "Outside", "width": 150, "height": 150,
+         "properties": {"Picture": {"resource": "/etc/hostname"}}}
+    ]})";
+    QWidget host;
+    QString error;
+    const std::optional<FormControls> form = FormLoader().load(json, &host, &error);
+    ASSERT_TRUE(form.has_value()) << error.toStdString();
+    auto *box = form->control<PictureBox>(QStringLiteral("P3"));
+    ASSERT_NE(box, nullptr);
+    const QImage icon(QStringLiteral(":/res/icons/app16.png"));
+    ASSERT_FALSE(icon.isNull());
+    const QColor corner = icon.pixelColor(8, 8);
+    EXPECT_EQ(box->Picture().size(), QSize(16, 16));
+    EXPECT_EQ(box->image().pixelColor(8, 8), corner);
+    EXPECT_EQ(box->image().pixelColor(50, 20), QColor(224, 224, 224)) << "beyond the picture";
+
+    box->hDC().setPixel(8, 8, rgbColor(255, 0, 0));
+    box->Cls();
+    EXPECT_EQ(box->image().pixelColor(8, 8), corner) << "Cls shows the picture again";
+    box->hDC().setPixel(8, 8, rgbColor(255, 0, 0));
+    box->resize(200, 80);
+    EXPECT_EQ(box->image().pixelColor(8, 8), QColor(255, 0, 0)) << "drawing stays above it";
+
+    // Form files read pictures only from the compiled-in resources.
+    auto *outside = form->control<PictureBox>(QStringLiteral("Outside"));
+    ASSERT_NE(outside, nullptr);
+    EXPECT_TRUE(outside->Picture().isNull());
+}

@@ -1,7 +1,9 @@
 #include "platform/control_error.h"
+#include "platform/forms/form_loader.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer_control.h"
@@ -258,4 +260,40 @@ TEST(TimerControlTest, TicksUntilDisabledAndRefusesNegativeIntervals)
         EXPECT_EQ(error.number(), 380);
     }
     EXPECT_EQ(timer.Interval(), 20);
+}
+
+TEST(ListBoxControl, SelectingFromCodeRaisesClickEvenForTheSameItem)
+{
+    const QByteArray json = R"({"controls": [
+        {"type": "ListBox", "name": "List1", "width": 405, "height": 1005,
+         "properties": {"List": ["1", "2", "3", "4", "5"]}}
+    ]})";
+    QWidget host;
+    QString error;
+    const std::optional<FormControls> form = FormLoader().load(json, &host, &error);
+    ASSERT_TRUE(form.has_value()) << error.toStdString();
+    auto *list = form->control<ListBox>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ListCount(), 5);
+    EXPECT_EQ(list->ListIndex(), -1);
+    QSignalSpy clicks(list, &ListBox::Click);
+
+    list->setListIndex(2);
+    EXPECT_EQ(list->Text(), QStringLiteral("3"));
+    list->setListIndex(2);
+    EXPECT_EQ(clicks.count(), 2) << "the same index again still runs the handler";
+    EXPECT_THROW(list->setListIndex(5), ControlError);
+    EXPECT_EQ(list->ListIndex(), 2);
+
+    // A user's pick raises one Click.
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QRect row = list->visualItemRect(list->item(4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(list->ListIndex(), 4);
+    EXPECT_EQ(clicks.count(), 3);
+
+    PropertyBag saved;
+    list->WriteProperties(saved);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("List")).toList().size(), 5);
 }

@@ -28,6 +28,8 @@ protected:
     void clickButton(int index, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPoint at = buttonCentre(index);
+        // Two moves, so the pointer moves whatever the last test left it on.
+        QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
         QTest::mouseMove(toolbar->strip(), at);
         QTest::mouseClick(toolbar->strip(), button, {}, at);
     }
@@ -217,6 +219,23 @@ TEST_F(ToolbarOnHost, SeparatorAndEmptyStripAreNeverClicked)
     QTest::mouseMove(toolbar->strip(), beyond);
     QTest::mouseClick(toolbar->strip(), Qt::LeftButton, {}, beyond);
     EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(ThemedToolbar, GripPassesItsMouseOnInItsOwnPixels)
+{
+    QWidget host;
+    auto *toolbar = new ThemedToolbar(&host);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy downs(toolbar, &ThemedToolbar::MouseDown);
+    QSignalSpy ups(toolbar, &ThemedToolbar::MouseUp);
+    QTest::mouseClick(toolbar->grip(), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 7));
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(downs.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(downs.at(0).at(2).toFloat(), 4.0f);
+    EXPECT_EQ(downs.at(0).at(3).toFloat(), 7.0f);
+    EXPECT_EQ(ups.count(), 1);
 }
 
 TEST(ThemedToolbar, AddedButtonsTakeTheirStateAndEnabledFlag)

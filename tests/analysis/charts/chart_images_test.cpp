@@ -33,8 +33,8 @@ ClassData sampleData(int count, unsigned seed)
     for (int i = 0; i < count; ++i) {
         const double v = std::clamp(visual(random), 15.0, 160.0);
         data.visual.push_back(static_cast<std::int32_t>(std::lround(v)));
-        data.audio.push_back(
-            static_cast<std::int32_t>(std::lround(std::clamp(v * 0.8 + link(random), 12.0, 150.0))));
+        data.audio.push_back(static_cast<std::int32_t>(
+            std::lround(std::clamp(v * 0.8 + link(random), 12.0, 150.0))));
     }
     return data;
 }

@@ -3,10 +3,28 @@
 #include "analysis/data_summary.h"
 #include "analysis/maths.h"
 #include "analysis/recording_canvas.h"
+#include "platform/twips.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include <ostream>
+
+// Readable failure messages for recorded calls.
+inline void PrintTo(const RecordedText &text, std::ostream *out)
+{
+    *out << "text \"" << text.text.toStdString() << "\" at " << text.at.x() << "," << text.at.y()
+         << " height " << text.options.height << " weight " << text.options.weight << " colour "
+         << std::hex << text.options.color << std::dec << (text.options.enabled ? "" : " disabled");
+}
+
+inline void PrintTo(const RecordedLine &line, std::ostream *out)
+{
+    *out << "line " << line.from.x() << "," << line.from.y() << " -> " << line.to.x() << ","
+         << line.to.y() << " pen " << line.width << " colour " << std::hex << line.color
+         << std::dec;
+}
 
 namespace charttest {
 

@@ -1,0 +1,175 @@
+#include "core/main_window/main_controls.h"
+
+#include "controls/buttons/button_controls.h"
+#include "controls/buttons/gel_button.h"
+#include "controls/gif_player/gif_player.h"
+#include "controls/gif_player/gif_player_controls.h"
+#include "controls/lists/list_controls.h"
+#include "controls/lists/owner_list.h"
+#include "platform/forms/form_loader.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
+
+namespace {
+
+// Looks the controls up and collects the names that are missing or of another kind.
+class Binder
+{
+public:
+    explicit Binder(const FormControls &form)
+        : m_form(form)
+    {}
+
+    template<class T>
+    void single(T *&member, const char *name)
+    {
+        member = m_form.control<T>(QLatin1String(name));
+        if (!member) {
+            m_missing << QLatin1String(name);
+        }
+    }
+
+    // Elements 0 .. count - 1 of a control array that the form file places in full.
+    template<class T>
+    void elements(std::vector<T *> &member, const char *name, int count)
+    {
+        member.assign(static_cast<size_t>(count), nullptr);
+        ControlArray *array = m_form.array(QLatin1String(name));
+        for (int i = 0; i < count; ++i) {
+            member[static_cast<size_t>(i)] = array ? array->item<T>(i) : nullptr;
+            if (!member[static_cast<size_t>(i)]) {
+                m_missing << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+            }
+        }
+    }
+
+    void array(ControlArray *&member, const char *name)
+    {
+        member = m_form.array(QLatin1String(name));
+        if (!member || !member->at(0)) {
+            m_missing << QStringLiteral("%1(0)").arg(QLatin1String(name));
+        }
+    }
+
+    QStringList missing() const { return m_missing; }
+
+private:
+    const FormControls &m_form;
+    QStringList m_missing;
+};
+
+} // namespace
+
+FormControlRegistry MainControls::registry()
+{
+    FormControlRegistry registry = FormControlRegistry::standard();
+    addButtonControls(registry);
+    addListControls(registry);
+    addGifPlayerControls(registry);
+    addStandInControls(registry);
+    return registry;
+}
+
+QStringList MainControls::bind(const FormControls &form)
+{
+    Binder b(form);
+    b.single(Ptoolbar, "Ptoolbar");
+    b.single(ThemedToolbar1, "ThemedToolbar1");
+    b.single(P2, "P2");
+    b.single(Label5, "Label5");
+    b.single(Label4, "Label4");
+    b.single(cmdRemove, "cmdRemove");
+    b.single(piclbl, "piclbl");
+    b.elements(Check5, "Check5", 2);
+    b.single(cl2, "cl2");
+    b.single(CL4, "CL4");
+
+    b.single(P3, "P3");
+    b.array(GifPlayer1, "GifPlayer1");
+    b.single(IMmsg, "IMmsg");
+    b.single(Label2, "Label2");
+    b.single(cl1, "cl1");
+    b.single(command1, "command1");
+    b.single(Label3, "Label3");
+    b.elements(GelButton1, "GelButton1", 2);
+    b.single(pSettings, "pSettings");
+    b.elements(Label1, "Label1", 2);
+    b.single(dd1, "dd1");
+    b.single(List1, "List1");
+    b.single(DD2, "DD2");
+    b.single(List2, "List2");
+    b.single(Check4, "Check4");
+
+    b.single(P5, "P5");
+    b.single(ucgif, "ucgif");
+    b.single(GifPlayer2, "GifPlayer2");
+    b.single(IMmsg1, "IMmsg1");
+    b.single(Label10, "Label10");
+    b.single(cl5, "cl5");
+    b.single(cmdStartAudio, "cmdStartAudio");
+    b.single(l9, "l9");
+    b.elements(cmdadd, "cmdadd", 2);
+    b.single(Timer1, "Timer1");
+
+    b.elements(p4, "p4", 3);
+    b.single(Label6, "Label6");
+    b.single(DD3, "DD3");
+    b.single(Label7, "Label7");
+    b.single(cl3, "cl3");
+    b.single(t1, "t1");
+    b.single(Shape1, "Shape1");
+    b.single(lbsort, "lbsort");
+    b.single(Check1, "Check1");
+    b.single(Tab1, "Tab1");
+    b.elements(F1, "F1", 4);
+    b.single(l8, "l8");
+    b.single(cmdshowall, "cmdshowall");
+    b.elements(cmd1, "cmd1", 9);
+    b.elements(lb1, "lb1", 9);
+    b.single(cmdSA, "cmdSA");
+    b.elements(cmd2, "cmd2", 4);
+    b.elements(lb2, "lb2", 4);
+    b.elements(cmdinfo, "cmdinfo", 1);
+    b.single(pBox, "pBox");
+    b.single(cmdBP, "cmdBP");
+    b.single(PicSL, "PicSL");
+    b.single(cmdSL, "cmdSL");
+
+    b.single(Label8, "Label8");
+    b.single(t4, "t4");
+    b.single(Shape2, "Shape2");
+    b.single(lbsort1, "lbsort1");
+    b.single(Check2, "Check2");
+    b.single(Tab2, "Tab2");
+    b.elements(f2, "f2", 4);
+    b.single(ptally, "ptally");
+    b.single(cmdTally, "cmdTally");
+    b.single(pEmean, "pEmean");
+    b.single(cmdR, "cmdR");
+    b.single(pCF, "pCF");
+    b.single(cmdCF, "cmdCF");
+    b.single(ppCF, "ppCF");
+    b.single(cmdPlot, "cmdPlot");
+    b.single(Check3, "Check3");
+
+    b.elements(Label9, "Label9", 1);
+    b.elements(Text1, "Text1", 1);
+    b.single(PageTabs1, "PageTabs1");
+    b.elements(pFR, "pFR", 3);
+    b.single(cmdSG, "cmdSG");
+    b.single(ListViewCtl1, "ListViewCtl1");
+    b.single(cmdSR, "cmdSR");
+    b.single(pdsqr, "pdsqr");
+    b.single(ld, "ld");
+    b.single(lbSR, "lbSR");
+    b.elements(lbc, "lbc", 3);
+    b.single(cmdBPc, "cmdBPc");
+    b.elements(cmdarr, "cmdarr", 2);
+    return b.missing();
+}

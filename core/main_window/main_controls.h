@@ -1,0 +1,145 @@
+#pragma once
+
+#include "controls/buttons/check_box.h"
+#include "controls/buttons/drop_down_panel.h"
+#include "controls/buttons/page_tabs.h"
+#include "controls/lists/list_view_ctl.h"
+#include "core/main_window/stand_ins.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class ControlArray;
+class FormControlRegistry;
+class FormControls;
+class Frame;
+class GelButton;
+class GifPlayer;
+class Image;
+class Label;
+class ListBox;
+class OwnerList;
+class PictureBox;
+class Shape;
+class TextBox;
+class TimerControl;
+
+// The kinds of the program's own controls that the window holds. Code that reaches these
+// controls names these aliases (or uses auto), so it keeps compiling as the controls change.
+using CheckControl = Check;
+using DropDownControl = DDFrm;
+using PageTabsControl = PageTabs;
+using ToolbarControl = StandInToolbar;
+using ListViewControl = ListViewCtl;
+
+// Every control of the main window, by the name it has in the form file. Control arrays whose
+// elements are all placed by the form file are vectors indexed like the array; the row of
+// animals, which grows at run time, is its ControlArray.
+struct MainControls
+{
+    // Toolbar strip and results panel.
+    PictureBox *Ptoolbar = nullptr;
+    ToolbarControl *ThemedToolbar1 = nullptr;
+    PictureBox *P2 = nullptr;
+    Label *Label5 = nullptr;
+    Label *Label4 = nullptr;
+    GelButton *cmdRemove = nullptr;
+    PictureBox *piclbl = nullptr;
+    std::vector<CheckControl *> Check5;
+    OwnerList *cl2 = nullptr;
+    OwnerList *CL4 = nullptr;
+
+    // Recording panel.
+    PictureBox *P3 = nullptr;
+    ControlArray *GifPlayer1 = nullptr;
+    Image *IMmsg = nullptr;
+    Label *Label2 = nullptr;
+    OwnerList *cl1 = nullptr;
+    GelButton *command1 = nullptr;
+    Label *Label3 = nullptr;
+    std::vector<GelButton *> GelButton1;
+    PictureBox *pSettings = nullptr;
+    std::vector<Label *> Label1;
+    DropDownControl *dd1 = nullptr;
+    ListBox *List1 = nullptr;
+    DropDownControl *DD2 = nullptr;
+    ListBox *List2 = nullptr;
+    CheckControl *Check4 = nullptr;
+
+    // Audio panel.
+    PictureBox *P5 = nullptr;
+    GifPlayer *ucgif = nullptr;
+    GifPlayer *GifPlayer2 = nullptr;
+    Image *IMmsg1 = nullptr;
+    Label *Label10 = nullptr;
+    OwnerList *cl5 = nullptr;
+    GelButton *cmdStartAudio = nullptr;
+    Label *l9 = nullptr;
+    std::vector<GelButton *> cmdadd;
+    TimerControl *Timer1 = nullptr;
+
+    // Analysis pages: 0 Averages, 1 Groups, 2 Compare.
+    std::vector<PictureBox *> p4;
+    Label *Label6 = nullptr;
+    DropDownControl *DD3 = nullptr;
+    Label *Label7 = nullptr;
+    OwnerList *cl3 = nullptr;
+    TextBox *t1 = nullptr;
+    Shape *Shape1 = nullptr;
+    Label *lbsort = nullptr;
+    CheckControl *Check1 = nullptr;
+    PageTabsControl *Tab1 = nullptr;
+    std::vector<Frame *> F1;
+    Label *l8 = nullptr;
+    GelButton *cmdshowall = nullptr;
+    std::vector<GelButton *> cmd1;
+    std::vector<Label *> lb1;
+    GelButton *cmdSA = nullptr;
+    std::vector<GelButton *> cmd2;
+    std::vector<Label *> lb2;
+    std::vector<Image *> cmdinfo;
+    PictureBox *pBox = nullptr;
+    GelButton *cmdBP = nullptr;
+    PictureBox *PicSL = nullptr;
+    GelButton *cmdSL = nullptr;
+
+    Label *Label8 = nullptr;
+    TextBox *t4 = nullptr;
+    Shape *Shape2 = nullptr;
+    Label *lbsort1 = nullptr;
+    CheckControl *Check2 = nullptr;
+    PageTabsControl *Tab2 = nullptr;
+    std::vector<Frame *> f2;
+    PictureBox *ptally = nullptr;
+    GelButton *cmdTally = nullptr;
+    PictureBox *pEmean = nullptr;
+    GelButton *cmdR = nullptr;
+    PictureBox *pCF = nullptr;
+    GelButton *cmdCF = nullptr;
+    PictureBox *ppCF = nullptr;
+    GelButton *cmdPlot = nullptr;
+    CheckControl *Check3 = nullptr;
+
+    std::vector<Label *> Label9;
+    std::vector<TextBox *> Text1;
+    PageTabsControl *PageTabs1 = nullptr;
+    std::vector<PictureBox *> pFR;
+    GelButton *cmdSG = nullptr;
+    ListViewControl *ListViewCtl1 = nullptr;
+    GelButton *cmdSR = nullptr;
+    PictureBox *pdsqr = nullptr;
+    Label *ld = nullptr;
+    Label *lbSR = nullptr;
+    std::vector<Label *> lbc;
+    GelButton *cmdBPc = nullptr;
+    std::vector<GelButton *> cmdarr;
+
+    // The form file of the window and the control types it names.
+    static inline const QString FormFile = QStringLiteral(":/res/forms/main_window.json");
+    static FormControlRegistry registry();
+
+    // Fills every member from the loaded form; returns the names it could not find with the
+    // expected kind (none for a complete form file).
+    QStringList bind(const FormControls &form);
+};

@@ -1,0 +1,221 @@
+#include "analysis/charts/cf_curve_scale.h"
+#include "analysis/charts/charts.h"
+#include "analysis/text_drawing.h"
+#include "tests/analysis/charts/chart_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace charttest;
+
+namespace {
+
+ChartInputs curveShown(bool plot = true, int quartiles = 1)
+{
+    ChartInputs inputs;
+    inputs.cfCurveCaption = plot ? QStringLiteral("Hide Plot") : QStringLiteral("Show Plot");
+    inputs.showQuartiles = quartiles;
+    return inputs;
+}
+
+std::vector<RecordedText> textsIn(const RecordingCanvas &canvas, OleColor color)
+{
+    std::vector<RecordedText> result;
+    for (const RecordedText &text : canvas.texts()) {
+        if (text.options.color == color) {
+            result.push_back(text);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(CfCurve, WorkedExampleScalesAndPoints)
+{
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Values data{112, 23, 37, 40, 49, 50};
+    Draw_CF_Curve(canvas, curveShown(true, 0), data);
+    EXPECT_TRUE(std::is_sorted(data.begin(), data.end()));
+
+    QStringList expectedTexts{"0", "5"};
+    for (int t = 10; t <= 120; t += 10) {
+        expectedTexts << QString::number(t);
+    }
+    expectedTexts << "CF"
+                  << "time(t)";
+    EXPECT_EQ(textsOf(canvas), expectedTexts);
+    const auto texts = canvas.texts();
+    EXPECT_EQ(texts[0].at, QPoint(20, 364));
+    EXPECT_EQ(texts[1].at, QPoint(20, 370 - 5 * 48 - 6));
+    EXPECT_EQ(texts[2].at, QPoint(60, 373));
+    EXPECT_EQ(texts[14].at, QPoint(20, 10));
+    EXPECT_EQ(texts[14].options.height, 18);
+    EXPECT_EQ(texts[15].at.x(), 600 - Get_Text_Width(16, 0, QStringLiteral("time(t)")) - 15);
+
+    const std::vector<QPoint> points{{150, 322}, {190, 274}, {230, 178}, {270, 130}, {310, 130},
+                                     {350, 130}, {390, 130}, {430, 130}, {470, 130}, {510, 82}};
+    const auto ellipses = canvas.callsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(ellipses.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(ellipses[i].box, QRect(QPoint(points[i].x() - 3, points[i].y() - 3),
+                                         QPoint(points[i].x() + 3, points[i].y() + 3)));
+    }
+    // Each point after the first joined back to the one before, then the start on the axis.
+    const auto lines = segments(canvas);
+    EXPECT_EQ(lines[lines.size() - 2], std::pair(QPoint(510, 82), QPoint(470, 130)));
+    EXPECT_EQ(lines.back(), std::pair(QPoint(110, 370), QPoint(150, 322)));
+    EXPECT_EQ(canvas.pixel(150, 320), ChartColor::Green);
+    EXPECT_EQ(canvas.pixel(511, 82), ChartColor::Green);
+}
+
+TEST(CfCurve, ReadOffsFindTheCurveOnTheDrawing)
+{
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Values data{23, 37, 40, 49, 50, 112};
+    Draw_CF_Curve(canvas, curveShown(), data);
+    const auto labels = textsIn(canvas, ChartColor::Value);
+    ASSERT_EQ(labels.size(), 3u);
+    // Median, lower quartile, upper quartile, in that order.
+    EXPECT_EQ(labels[0],
+              (RecordedText{{210, 386}, "45", {.height = 16, .color = ChartColor::Value}}));
+    EXPECT_EQ(labels[1].text, QStringLiteral("35"));
+    EXPECT_EQ(labels[1].at.x(), 170);
+    EXPECT_EQ(labels[2].text, QStringLiteral("55"));
+    EXPECT_EQ(labels[2].at.x(), 250);
+
+    std::vector<RecordedLine> dotted;
+    for (const RecordedLine &line : canvas.lines()) {
+        if (line.style == PenStyle::Dot) {
+            dotted.push_back(line);
+        }
+    }
+    ASSERT_EQ(dotted.size(), 6u);
+    EXPECT_EQ(dotted[0],
+              (RecordedLine{{30, 226}, {210, 226}, 1, ChartColor::Value, PenStyle::Dot}));
+    EXPECT_EQ(dotted[1].to, QPoint(210, 385));
+    EXPECT_EQ(dotted[2].from, QPoint(30, 298));
+    EXPECT_EQ(dotted[4].from, QPoint(30, 154));
+    EXPECT_EQ(canvas.pixel(36, 226), ChartColor::Value);
+}
+
+TEST(CfCurve, EdgeCases)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+        QSize size;
+        ChartInputs inputs;
+        int points;
+        int readOffLabels;
+        QStringList frequencyLabels;
+    };
+    const Row rows[] = {
+        {"plot hidden: axes, scales and titles",
+         {23, 37, 40, 49, 50, 112},
+         {600, 400},
+         curveShown(false, 1),
+         0,
+         0,
+         {"0", "5"}},
+        {"quartiles unticked",
+         {23, 37, 40, 49, 50, 112},
+         {600, 400},
+         curveShown(true, 0),
+         10,
+         0,
+         {"0", "5"}},
+        {"quartiles greyed",
+         {23, 37, 40, 49, 50, 112},
+         {600, 400},
+         curveShown(true, 2),
+         10,
+         0,
+         {"0", "5"}},
+        {"three values show only 0", {41, 44, 48}, {600, 400}, curveShown(), 1, 3, {"0"}},
+        {"no horizontal scale: no read-off labels",
+         {23, 37, 40, 49, 50, 112},
+         {150, 400},
+         curveShown(),
+         10,
+         0,
+         {"0", "5"}},
+        {"empty set", {}, {600, 400}, curveShown(), 0, 0, {"0"}},
+        {"only values outside 10..999", {-4, 5, 1200}, {600, 400}, curveShown(), 0, 0, {"0"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas(row.size, Back);
+        Values data = row.data;
+        Draw_CF_Curve(canvas, row.inputs, data);
+        EXPECT_EQ(static_cast<int>(canvas.callsOf(CanvasOp::Ellipse).size()), row.points);
+        EXPECT_EQ(static_cast<int>(textsIn(canvas, ChartColor::Value).size()), row.readOffLabels);
+        QStringList frequencyLabels;
+        for (const RecordedText &text : canvas.texts()) {
+            if (text.at.x() <= 20 && text.at.y() < 370 && text.text != QStringLiteral("CF")) {
+                frequencyLabels << text.text;
+            }
+        }
+        EXPECT_EQ(frequencyLabels, row.frequencyLabels);
+        EXPECT_EQ(canvas.log().mid(canvas.log().size() - 2),
+                  (QStringList{"refresh", "scale twips"}));
+    }
+}
+
+TEST(CfCurveScale, LargeSetsRiseFromTheAxis)
+{
+    struct Row
+    {
+        const char *name;
+        int n;
+        int H;
+        double vStep;
+        std::int64_t labelStep;
+    };
+    const Row rows[] = {
+        {"worked example", 6, 400, 48, 5},
+        {"a class keeps labels every 5", 30, 400, 10, 5},
+        {"hundred values", 100, 400, 3, 10},
+        {"whole step still 1", 300, 400, 1, 20},
+        {"fraction below one pixel", 680, 400, 340.0 / 681, 50},
+        {"a whole term", 32767, 400, 340.0 / 32768, 2000},
+        {"no room at all: one label", 10, 50, 0, 50},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        GroupedClasses classes;
+        classes.lo = 3;
+        classes.hi = 4;
+        classes.frequency = {row.n, 0};
+        classes.total = row.n;
+        const CfCurveScale scale = cfCurveScale(classes, 600, row.H);
+        EXPECT_DOUBLE_EQ(scale.vStep, row.vStep);
+        EXPECT_EQ(scale.labelStep, row.labelStep);
+        EXPECT_EQ(scale.tMax, 50);
+        EXPECT_EQ(scale.hScale, 10);
+    }
+}
+
+TEST(CfCurve, WholeTermReadOffsFindTheCurve)
+{
+    // Hundreds of values per pixel of height: the points stand at their heights and the
+    // read-offs reach the curve, not the axis or a label.
+    Values data;
+    for (int i = 0; i < 32767; ++i) {
+        data.push_back(20 + (i * 7919) % 60);
+    }
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Draw_CF_Curve(canvas, curveShown(), data);
+    const auto labels = textsIn(canvas, ChartColor::Value);
+    ASSERT_EQ(labels.size(), 3u);
+    // Uniform over 20..79: median near 50, quartiles near 35 and 65.
+    EXPECT_NEAR(labels[0].text.toInt(), 50, 2);
+    EXPECT_NEAR(labels[1].text.toInt(), 35, 2);
+    EXPECT_NEAR(labels[2].text.toInt(), 65, 2);
+    const auto ellipses = canvas.callsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(ellipses.size(), 6u);
+    EXPECT_EQ(ellipses.back().box.center().y(), 30) << "the last point at the top";
+    for (const RecordedText &text : canvas.texts()) {
+        EXPECT_GE(text.at.x(), 0);
+    }
+}

@@ -1,0 +1,172 @@
+#include "analysis/charts/charts.h"
+#include "tests/analysis/charts/chart_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace charttest;
+
+namespace {
+
+ChartInputs coordinatesShown(bool open = true)
+{
+    ChartInputs inputs;
+    inputs.scatterCaption =
+        open ? QStringLiteral("Hide Coordinates") : QStringLiteral("Show Coordinates");
+    return inputs;
+}
+
+struct Drawn
+{
+    RecordingCanvas canvas{QSize(600, 400), Back};
+    Data_Summary visual;
+    Data_Summary audio;
+};
+
+void draw(Drawn &drawn, Values visual, Values audio, bool open = true)
+{
+    Draw_Scatter_Graph(drawn.canvas, coordinatesShown(open), visual, audio, drawn.visual,
+                       drawn.audio);
+    EXPECT_TRUE(std::is_sorted(visual.begin(), visual.end()));
+    EXPECT_TRUE(std::is_sorted(audio.begin(), audio.end()));
+}
+
+} // namespace
+
+TEST(ScatterGraph, WorkedExample)
+{
+    Drawn drawn;
+    draw(drawn, {47, 23, 35, 30, 44, 40}, {58, 31, 45, 40, 55, 50});
+    const auto texts = drawn.canvas.texts();
+    QStringList labels = textsOf(drawn.canvas);
+    EXPECT_EQ(labels,
+              (QStringList{"20", "30", "40", "50", "30", "40", "50", "60", "Audio", "Visual"}));
+    EXPECT_EQ(texts[0].at, QPoint(115, 365));
+    EXPECT_EQ(texts[3].at, QPoint(535, 365));
+    EXPECT_EQ(texts[4].at, QPoint(40, 310));
+    EXPECT_EQ(texts[7].at, QPoint(40, 30));
+    EXPECT_EQ(texts[8].at, QPoint(40, 15));
+    EXPECT_EQ(texts[9].at, QPoint(520, 339));
+
+    // Points in row order, from the pairs as given: (47, 58) first, then (23, 31).
+    const auto ellipses = drawn.canvas.callsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(ellipses.size(), 7u);
+    const auto centre = [](const CanvasCall &call) {
+        return QPoint(call.box.left() + 3, call.box.top() + 3);
+    };
+    EXPECT_EQ(centre(ellipses[0]), QPoint(120 + 27 * 14, roundEven(320 - 28 * (280.0f / 30))));
+    EXPECT_EQ(centre(ellipses[1]), QPoint(162, 311));
+    // The mean point: 219 / 6 = 36.5 and 279 / 6 = 46.5 round away from zero.
+    EXPECT_EQ(drawn.visual.Mean, 37);
+    EXPECT_EQ(drawn.audio.Mean, 47);
+    EXPECT_EQ(drawn.visual.Count, 6);
+    EXPECT_EQ(drawn.visual.Lowest, 23);
+    EXPECT_EQ(drawn.audio.Highest, 58);
+    const QPoint mean(120 + 17 * 14, roundEven(320 - 17 * static_cast<double>(280.0f / 30)));
+    EXPECT_EQ(ellipses[6].box,
+              QRect(QPoint(mean.x() - 4, mean.y() - 4), QPoint(mean.x() + 4, mean.y() + 4)));
+    EXPECT_EQ(drawn.canvas.callsOf(CanvasOp::FloodFill).back().to, mean);
+
+    // The break: one path from the audio axis's foot round to the visual axis's start.
+    const auto lines = segments(drawn.canvas);
+    const std::vector<std::pair<QPoint, QPoint>> breakPath{
+        {{60, 320}, {60, 332}}, {{60, 332}, {54, 336}}, {{54, 336}, {66, 344}},
+        {{66, 344}, {60, 348}}, {{60, 348}, {60, 360}}, {{60, 360}, {78, 360}},
+        {{78, 360}, {83, 366}}, {{83, 366}, {88, 354}}, {{88, 354}, {93, 360}},
+        {{93, 360}, {120, 360}}};
+    const auto found = std::search(lines.begin(), lines.end(), breakPath.begin(), breakPath.end());
+    EXPECT_NE(found, lines.end());
+}
+
+TEST(ScatterGraph, AxisRanges)
+{
+    struct Row
+    {
+        const char *name;
+        Values visual;
+        QStringList labels;
+    };
+    const Row rows[] = {
+        {"one tenth", {41, 48, 45}, {"40", "50"}},
+        {"a largest value on a boundary opens the next tenth", {41, 50}, {"40", "50", "60"}},
+        {"crossing one second", {85, 112, 99}, {"80", "90", "100", "110", "120"}},
+        {"values outside 10..999 are left off", {41, 48, 5, 1000}, {"40", "50"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Drawn drawn;
+        draw(drawn, row.visual, Values(row.visual.size(), 30));
+        QStringList visualLabels;
+        for (const RecordedText &text : drawn.canvas.texts()) {
+            if (text.at.y() == 365) {
+                visualLabels << text.text;
+            }
+        }
+        EXPECT_EQ(visualLabels, row.labels);
+    }
+}
+
+TEST(ScatterGraph, MeansRoundHalvesAway)
+{
+    Drawn drawn;
+    draw(drawn, {20, 22, 25, 28, 30, 30}, {20, 21, 22, 22, 22, 23});
+    EXPECT_EQ(drawn.visual.Mean, 26);
+    EXPECT_EQ(drawn.audio.Mean, 22);
+}
+
+TEST(ScatterGraph, GateClosedKeepsTheSummaries)
+{
+    Drawn drawn;
+    drawn.visual.Mean = 99;
+    drawn.visual.Count = 3;
+    drawn.audio.Lowest = 7;
+    draw(drawn, {23, 30, 35}, {31, 40, 45}, false);
+    EXPECT_EQ(drawn.visual.Mean, 99);
+    EXPECT_EQ(drawn.visual.Count, 3);
+    EXPECT_EQ(drawn.audio.Lowest, 7);
+    EXPECT_TRUE(drawn.canvas.callsOf(CanvasOp::Ellipse).empty());
+    EXPECT_EQ(textsOf(drawn.canvas).size(), 3u + 3u + 2u);
+}
+
+TEST(ScatterGraph, PairsUpToTheShorterSet)
+{
+    struct Row
+    {
+        const char *name;
+        Values visual;
+        Values audio;
+        int points;
+        int count;
+    };
+    const Row rows[] = {
+        {"shorter audio set", {30, 40, 50, 60}, {35, 45}, 3, 2},
+        {"shorter visual set", {30}, {35, 45, 55}, 2, 1},
+        {"no audio at all: axes only", {30, 40}, {}, 0, -1},
+        {"nothing at all", {}, {}, 0, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Drawn drawn;
+        drawn.visual.Count = -1;
+        draw(drawn, row.visual, row.audio);
+        EXPECT_EQ(static_cast<int>(drawn.canvas.callsOf(CanvasOp::Ellipse).size()), row.points);
+        EXPECT_EQ(drawn.visual.Count, row.count);
+        EXPECT_EQ(textsOf(drawn.canvas).mid(textsOf(drawn.canvas).size() - 2),
+                  (QStringList{"Audio", "Visual"}));
+    }
+}
+
+TEST(ScatterGraph, MeanPointIsTheOnlyRedAndStaysRedUnderAPoint)
+{
+    Drawn drawn;
+    // The pair (40, 40) lies exactly on the mean point.
+    draw(drawn, {30, 40, 50}, {30, 40, 50});
+    const QPoint mean = drawn.canvas.callsOf(CanvasOp::FloodFill).back().to;
+    EXPECT_EQ(drawn.canvas.pixel(mean.x(), mean.y()), ChartColor::Red);
+    EXPECT_EQ(drawn.canvas.pixel(mean.x() + 2, mean.y() - 2), ChartColor::Red);
+    const int red = countOf(drawn.canvas.image(), ChartColor::Red);
+    EXPECT_EQ(countOf(drawn.canvas.image().copy(mean.x() - 4, mean.y() - 4, 9, 9), ChartColor::Red),
+              red)
+        << "no red outside the mean point";
+    const CanvasCall first = drawn.canvas.callsOf(CanvasOp::Ellipse).front();
+    EXPECT_EQ(drawn.canvas.pixel(first.box.left() + 3, first.box.top() + 3), ChartColor::Green);
+}

@@ -1,0 +1,177 @@
+#include "analysis/charts/charts.h"
+#include "analysis/charts/stem_leaf_rows.h"
+#include "analysis/text_drawing.h"
+#include "tests/analysis/charts/chart_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace charttest;
+
+namespace {
+
+ChartInputs leavesShown(const QStringList &visual, bool open = true)
+{
+    ChartInputs inputs;
+    inputs.stemLeafCaption = open ? QStringLiteral("Hide Leaves") : QStringLiteral("Show Leaves");
+    inputs.visualResults = visual;
+    inputs.visualData = 1;
+    return inputs;
+}
+
+QString key()
+{
+    return QStringLiteral("Key: 7|3 = 0.73 seconds");
+}
+
+} // namespace
+
+TEST(StemLeaf, ListTextsInHundredths)
+{
+    EXPECT_EQ(hundredthsOf({"0.73", "0.125", "0.29", "1.05", "0.31245", "0.456", "abc", "1e300"}),
+              (std::vector<std::int32_t>{73, 13, 29, 105, 31, 46, 0}));
+}
+
+TEST(StemLeaf, Rows)
+{
+    struct Row
+    {
+        const char *name;
+        QStringList texts;
+        int lo;
+        QStringList leaves;
+        int rowHeight;
+    };
+    const Row rows[] = {
+        {"one value", {"0.73"}, 7, {" 3"}, 34},
+        {"a gap row stays", {"0.61", "0.47", "0.42"}, 4, {" 2 7", "", " 1"}, 34},
+        {"repeated leaves in order", {"0.78", "0.73", "0.73"}, 7, {" 3 3 8"}, 34},
+        {"two-digit stems",
+         {"0.25", "0.38", "0.45", "0.51", "0.66", "0.72", "0.84", "0.97", "1.05", "1.12"},
+         2,
+         {" 5", " 8", " 5", " 1", " 6", " 2", " 4", " 7", " 5", " 2"},
+         26},
+        {"values outside 10..999 left out", {"0.05", "0.44", "12.5", "-0.3"}, 4, {" 4"}, 34},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const StemLeafRows stems = stemLeafRows(hundredthsOf(row.texts));
+        EXPECT_EQ(stems.lo, row.lo);
+        EXPECT_EQ(QStringList(stems.leaves.begin(), stems.leaves.end()), row.leaves);
+        EXPECT_EQ(stemRowHeight(stems.count()), row.rowHeight);
+    }
+    EXPECT_EQ(stemRowHeight(8), 34);
+    EXPECT_EQ(stemRowHeight(9), 26);
+    EXPECT_EQ(stemRowHeight(11), 26);
+    EXPECT_EQ(stemRowHeight(12), 18);
+}
+
+TEST(StemLeaf, OneValueLayout)
+{
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Draw_Stem_Leaf(canvas, leavesShown({"0.73"}));
+    const auto texts = canvas.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], (RecordedText{{60, 40}, "7", {.height = 34}}));
+    EXPECT_EQ(texts[1], (RecordedText{{90, 40}, " 3", {.height = 34, .color = ChartColor::Value}}));
+    EXPECT_EQ(texts[2], (RecordedText{{600 - Get_Text_Width(24, 0, key()) - 30, 360},
+                                      key(),
+                                      {.height = 24, .color = ChartColor::Value}}));
+    EXPECT_EQ(segments(canvas), (std::vector<std::pair<QPoint, QPoint>>{{{86, 40}, {86, 74}}}));
+    EXPECT_EQ(canvas.lines()[0].width, 3);
+    EXPECT_EQ(canvas.log().mid(canvas.log().size() - 2), (QStringList{"refresh", "scale twips"}));
+}
+
+TEST(StemLeaf, TwoDigitStemsShiftLeft)
+{
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Draw_Stem_Leaf(canvas, leavesShown({"0.25", "1.12", "1.05"}, false));
+    const auto texts = canvas.texts();
+    ASSERT_EQ(texts.size(), 10u) << "stems only while the leaves are hidden";
+    EXPECT_EQ(texts[0], (RecordedText{{60, 40}, "2", {.height = 26}}));
+    EXPECT_EQ(texts[8], (RecordedText{{47, 40 + 8 * 26}, "10", {.height = 26}}));
+    EXPECT_EQ(texts[9].at, QPoint(47, 40 + 9 * 26));
+}
+
+TEST(StemLeaf, ManyLeavesShrinkTogetherButNotBelow12)
+{
+    struct Row
+    {
+        const char *name;
+        int leaves;
+        int width;
+        bool shrunk;
+        bool atLeast12;
+    };
+    const Row rows[] = {
+        {"a few leaves keep the row height", 5, 600, false, false},
+        {"a long row shrinks", 40, 600, true, false},
+        {"a very long row stops at 12", 400, 600, true, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList texts(row.leaves, QStringLiteral("0.44"));
+        texts << "0.51";
+        RecordingCanvas canvas(QSize(row.width, 400), Back);
+        Draw_Stem_Leaf(canvas, leavesShown(texts));
+        const auto all = canvas.texts();
+        const RecordedText &leaves = all[2];
+        const RecordedText &other = all[3];
+        EXPECT_EQ(leaves.options.height, other.options.height) << "one height for all rows";
+        EXPECT_EQ(leaves.options.height < 34, row.shrunk);
+        if (row.atLeast12) {
+            EXPECT_EQ(leaves.options.height, 12);
+        } else {
+            const double room = row.width - (row.width * 0.1 + 0.75 * leaves.options.height + 5);
+            EXPECT_LE(Get_Text_Width(leaves.options.height, 0, leaves.text), room);
+        }
+        EXPECT_EQ(all[0].options.height, 34) << "stems keep the row height";
+    }
+}
+
+TEST(StemLeaf, SourceLists)
+{
+    {
+        SCOPED_TRACE("audio list");
+        ChartInputs inputs = leavesShown({"0.44", "0.48"});
+        inputs.visualData = 0;
+        inputs.audioResults = {"0.31", "0.36"};
+        RecordingCanvas canvas(QSize(600, 400), Back);
+        Draw_Stem_Leaf(canvas, inputs);
+        EXPECT_EQ(textsOf(canvas), (QStringList{"3", " 1 6", key()}));
+    }
+    {
+        SCOPED_TRACE("shorter audio list: no phantom zeros");
+        ChartInputs inputs = leavesShown({"0.44", "0.48", "0.52"});
+        inputs.visualData = 0;
+        inputs.audioResults = {"0.31"};
+        RecordingCanvas canvas(QSize(600, 400), Back);
+        Draw_Stem_Leaf(canvas, inputs);
+        EXPECT_EQ(textsOf(canvas), (QStringList{"3", " 1", key()}));
+    }
+    {
+        SCOPED_TRACE("longer audio list: every value");
+        ChartInputs inputs = leavesShown({"0.44"});
+        inputs.visualData = 0;
+        inputs.audioResults = {"0.31", "0.32", "0.33"};
+        RecordingCanvas canvas(QSize(600, 400), Back);
+        Draw_Stem_Leaf(canvas, inputs);
+        EXPECT_EQ(textsOf(canvas), (QStringList{"3", " 1 2 3", key()}));
+    }
+    {
+        SCOPED_TRACE("empty visual list: the box stays cleared");
+        ChartInputs inputs = leavesShown({});
+        inputs.audioResults = {"0.31"};
+        RecordingCanvas canvas(QSize(600, 400), Back);
+        Draw_Stem_Leaf(canvas, inputs);
+        EXPECT_EQ(canvas.log(), (QStringList{"clear", "scale pixels", "penWidth 3",
+                                             "foreColor 000000", "scale twips"}));
+    }
+    {
+        SCOPED_TRACE("accuracy does not matter");
+        ChartInputs inputs = leavesShown({"0.125"});
+        inputs.accuracyIndex = 2;
+        RecordingCanvas canvas(QSize(600, 400), Back);
+        Draw_Stem_Leaf(canvas, inputs);
+        EXPECT_EQ(textsOf(canvas), (QStringList{"1", " 3", key()}));
+    }
+}

@@ -1,0 +1,93 @@
+#include "controls/lists/owner_list.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "tests/core/main_window_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindowLoad, FreshStartShowsTheRecordingViewReadyToRun)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    f.window->grab().save(buildOutputPath(QStringLiteral("main_window_fresh.png")));
+
+    // Hundredths, three animals, four attempts.
+    EXPECT_EQ(c.cl3->ListCount(), 3);
+    EXPECT_EQ(c.cl3->ListIndex(), 0);
+    EXPECT_EQ(c.DD3->Title(), QStringLiteral("1/100 th"));
+    EXPECT_EQ(c.List1->ListIndex(), 2);
+    EXPECT_EQ(c.List2->ListIndex(), 0);
+
+    // Record pressed; the analysis buttons disabled and released.
+    ToolbarControl &toolbar = *c.ThemedToolbar1;
+    EXPECT_TRUE(toolbar.BtnValue(5));
+    for (int button : {7, 8, 9}) {
+        SCOPED_TRACE(button);
+        EXPECT_FALSE(toolbar.BtnEnabled(button));
+        EXPECT_FALSE(toolbar.BtnValue(button));
+    }
+    EXPECT_EQ(c.Ptoolbar->Height(), toolbar.Height());
+
+    // The animals' idle animation is the one experiment timer started.
+    EXPECT_EQ(f.experimentCalls, std::vector<QString>{QStringLiteral("startVisualIdle")});
+
+    // The recording view; compare mode shows the audio list beside the visual one.
+    EXPECT_TRUE(c.P3->isVisible());
+    EXPECT_FALSE(c.P5->isVisible());
+    for (PictureBox *page : c.p4) {
+        EXPECT_FALSE(page->isVisible());
+    }
+    EXPECT_EQ(c.Check4->Value(), 1);
+    EXPECT_TRUE(c.CL4->isVisible());
+    EXPECT_EQ(c.Check5[0]->Value(), 1);
+    EXPECT_EQ(c.Check5[1]->Value(), 0);
+    EXPECT_EQ(c.cl2->Top(), c.piclbl->Top() + c.piclbl->Height());
+    EXPECT_EQ(c.CL4->Top(), c.cl2->Top());
+    EXPECT_EQ(c.ListViewCtl1->ColumnCount(), 6);
+    EXPECT_EQ(c.ListViewCtl1->ColumnText(5), QStringLiteral("d^2"));
+}
+
+TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    const ToolbarControl &toolbar = *f.c().ThemedToolbar1;
+    struct Row
+    {
+        int position;
+        const char *key;
+        const char *toolTip;
+    };
+    const Row rows[] = {
+        {1, "Open", "Open Data File."},
+        {2, "Clear", "New Data File (clear data)"},
+        {3, "Save", "Save Data File"},
+        {4, "", ""},
+        {5, "Record", "Record Tavvik reaction times"},
+        {6, "", ""},
+        {7, "Averages", "Averages and Ranges"},
+        {8, "Groups", "Grouped Data"},
+        {9, "Compare", "Compare visual and audio"},
+    };
+    ASSERT_EQ(toolbar.ButtonCount(), 9);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.position);
+        EXPECT_EQ(toolbar.BtnKey(row.position), QLatin1String(row.key));
+        EXPECT_EQ(toolbar.BtnToolTip(row.position), QLatin1String(row.toolTip));
+    }
+}
+
+TEST(MainWindowLoad, WindowKeepsItsMinimumOuterSize)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    const QSize margins = f.window->frameGeometry().size() - f.window->geometry().size();
+    const QSize expectedMargins = margins.isEmpty() ? MainFrm::FallbackFrameMargins : margins;
+    EXPECT_EQ(f.window->minimumSize(), MainFrm::MinimumOuterSize - expectedMargins);
+}
+
+} // namespace
