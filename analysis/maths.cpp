@@ -79,7 +79,12 @@ double signedRound(double x, int lastPlace)
 
 void Bubble_Sort(std::span<std::int32_t> data)
 {
-    std::stable_sort(data.begin(), data.end());
+    // The charts of a view sort the same set in turn: after the first it is sorted already.
+    // Equal 32-bit integers cannot be told apart, so an unstable sort gives the same order.
+    if (std::is_sorted(data.begin(), data.end())) {
+        return;
+    }
+    std::sort(data.begin(), data.end());
 }
 
 std::int64_t sumOf(std::span<const std::int32_t> data)

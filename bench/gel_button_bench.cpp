@@ -41,7 +41,7 @@ void Redraw_GelButton(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(Redraw_GelButton)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Redraw_GelButton)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 void Redraw_Reference(benchmark::State &state)
 {

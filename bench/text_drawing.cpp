@@ -1,11 +1,13 @@
 // The text helpers as the charts use them: one label drawn and one width measured, each making
-// its font afresh, against QPainter drawing the same label with a font made once.
+// its font afresh, against QPainter drawing the same label with a font made once and
+// QFontMetrics measuring it with that font.
 #include "analysis/text_drawing.h"
 #include "platform/fonts.h"
 #include "platform/gdi/device_context.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -33,6 +35,15 @@ void DrawText(benchmark::State &state)
     }
 }
 
+void QFontMetricsWidth(benchmark::State &state)
+{
+    const QFont font = fontFromHeight(QStringLiteral("Ariel"), 16);
+    for (auto _ : state) {
+        const QFontMetrics metrics(font);
+        benchmark::DoNotOptimize(metrics.horizontalAdvance(Label));
+    }
+}
+
 void GetTextWidth(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -44,4 +55,5 @@ void GetTextWidth(benchmark::State &state)
 
 BENCHMARK(QPainterDrawText);
 BENCHMARK(DrawText);
+BENCHMARK(QFontMetricsWidth);
 BENCHMARK(GetTextWidth);

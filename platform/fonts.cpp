@@ -1,10 +1,14 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 void installFontSubstitutions()
 {
@@ -29,7 +33,9 @@ QFont fontFromPoints(const QString &face, double pointSize, bool bold)
     return font;
 }
 
-QFont fontFromHeight(const QString &face, int height, int weight, bool italic, bool underline)
+namespace {
+
+QFont measuredFont(const QString &face, int height, int weight, bool italic, bool underline)
 {
     QFont font(face);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight == 0 ? 400 : weight, 1, 1000)));
@@ -63,4 +69,47 @@ QFont fontFromHeight(const QString &face, int height, int weight, bool italic, b
         font.setPixelSize(size);
     }
     return font;
+}
+
+// Measuring takes several font loads, and a new font object resolves its engine again: charts
+// ask for the same few fonts over and over, so each one made is kept and shared. The fonts go
+// with the application object, before the font engines they hold do.
+struct FontCache
+{
+    std::mutex mutex;
+    std::map<std::tuple<QString, int, int, bool, bool>, QFont> fonts;
+    bool clearedWithApplication = false;
+};
+
+FontCache &fontCache()
+{
+    static FontCache cache;
+    return cache;
+}
+
+void clearFontCache()
+{
+    FontCache &cache = fontCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.fonts.clear();
+    cache.clearedWithApplication = false;
+}
+
+} // namespace
+
+QFont fontFromHeight(const QString &face, int height, int weight, bool italic, bool underline)
+{
+    FontCache &cache = fontCache();
+    const auto key = std::make_tuple(face, height, weight, italic, underline);
+    const std::lock_guard lock(cache.mutex);
+    const auto known = cache.fonts.find(key);
+    if (known != cache.fonts.end()) {
+        return known->second;
+    }
+    if (!cache.clearedWithApplication) {
+        qAddPostRoutine(clearFontCache);
+        cache.clearedWithApplication = true;
+    }
+    return cache.fonts.emplace(key, measuredFont(face, height, weight, italic, underline))
+        .first->second;
 }

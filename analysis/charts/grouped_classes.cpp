@@ -17,9 +17,13 @@ GroupedClasses groupSorted(std::span<const std::int32_t> sorted)
     }
     classes.lo = classIndexOf(*first);
     classes.hi = classIndexOf(*(last - 1));
-    classes.frequency.assign(static_cast<std::size_t>(classes.hi - classes.lo + 1), 0);
-    for (auto it = first; it != last; ++it) {
-        ++classes.frequency[static_cast<std::size_t>(classIndexOf(*it) - classes.lo)];
+    // Sorted: each class is one run, found by its upper boundary.
+    classes.frequency.reserve(static_cast<std::size_t>(classes.hi - classes.lo + 1));
+    auto from = first;
+    for (int k = classes.lo; k <= classes.hi; ++k) {
+        const auto to = std::lower_bound(from, last, 10 * (k + 1));
+        classes.frequency.push_back(static_cast<std::int32_t>(to - from));
+        from = to;
     }
     classes.total = static_cast<std::int32_t>(last - first);
     return classes;

@@ -30,15 +30,28 @@ bool isDirect32(const QImage &image)
 class PixelWriter
 {
 public:
+    // A 32-bit image is detached once here, not on every pixel; it must not be reallocated
+    // while the writer lives.
     explicit PixelWriter(QImage &image)
         : m_image(image)
         , m_direct(isDirect32(image))
+        , m_bits(m_direct ? image.bits() : nullptr)
+        , m_bytesPerLine(image.bytesPerLine())
     {}
+
+    // The colour at (x, y) of a 32-bit image, inside it.
+    QRgb at(int x, int y) const
+    {
+        return reinterpret_cast<const QRgb *>(m_bits +
+                                              static_cast<qsizetype>(y) * m_bytesPerLine)[x];
+    }
+
+    bool isDirect() const { return m_direct; }
 
     void put(int x, int y, QRgb rgb)
     {
         if (m_direct) {
-            reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = rgb;
+            reinterpret_cast<QRgb *>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine)[x] = rgb;
         } else {
             m_image.setPixel(x, y, rgb);
         }
@@ -66,6 +79,8 @@ public:
 private:
     QImage &m_image;
     bool m_direct;
+    uchar *m_bits;
+    qsizetype m_bytesPerLine;
 };
 
 void preparePainter(QPainter &painter)
@@ -353,10 +368,9 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
     const QRgb borderRgb = rgbOf(border) & 0xFFFFFFu;
     const int w = m_image->width();
     const int h = m_image->height();
-    const bool direct = isDirect32(*m_image);
+    PixelWriter writer(*m_image);
     auto isBorder = [&](int px, int py) {
-        const QRgb rgb = direct ? reinterpret_cast<const QRgb *>(m_image->constScanLine(py))[px]
-                                : m_image->pixel(px, py);
+        const QRgb rgb = writer.isDirect() ? writer.at(px, py) : m_image->pixel(px, py);
         return (rgb & 0xFFFFFFu) == borderRgb;
     };
     if (isBorder(x, y)) {
@@ -366,13 +380,20 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
         return true;
     }
     const QRgb fillRgb = rgbOf(m_brushColor);
-    PixelWriter writer(*m_image);
     // The fill colour may equal colours already in the region, so progress is tracked apart
-    // from the pixels themselves.
-    std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * h, 0);
-    auto open = [&](int px, int py) {
-        return !visited[static_cast<std::size_t>(py) * w + px] && !isBorder(px, py);
+    // from the pixels themselves: per row, the runs filled so far. Fills are mostly small (a
+    // data point, a box), so this costs a few runs where a map of the whole image would cost
+    // clearing it on every fill.
+    std::vector<std::vector<std::pair<int, int>>> filledRuns(static_cast<std::size_t>(h));
+    auto visited = [&](int px, int py) {
+        for (const auto &[from, to] : filledRuns[static_cast<std::size_t>(py)]) {
+            if (px >= from && px <= to) {
+                return true;
+            }
+        }
+        return false;
     };
+    auto open = [&](int px, int py) { return !isBorder(px, py) && !visited(px, py); };
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
         const QPoint seed = stack.back();
@@ -389,8 +410,8 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
         while (x1 < w - 1 && open(x1 + 1, sy)) {
             ++x1;
         }
+        filledRuns[static_cast<std::size_t>(sy)].emplace_back(x0, x1);
         for (int px = x0; px <= x1; ++px) {
-            visited[static_cast<std::size_t>(sy) * w + px] = 1;
             writer.put(px, sy, fillRgb);
         }
         for (const int ny : {sy - 1, sy + 1}) {
