@@ -213,6 +213,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     friend class ThemedToolbarTestAccess;

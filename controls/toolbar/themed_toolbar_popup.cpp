@@ -35,6 +35,12 @@ void ThemedToolbar::hidePopup()
     }
 }
 
+void ThemedToolbar::hideEvent(QHideEvent *)
+{
+    // The pop-up is a window of its own: it goes with the toolbar.
+    hidePopup();
+}
+
 void ThemedToolbar::CreateChevronPopup()
 {
     if (m_popup) {

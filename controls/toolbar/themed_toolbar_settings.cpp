@@ -27,6 +27,7 @@ const QString MapUnderline = QStringLiteral("underline");
 const QString MapStrikethrough = QStringLiteral("strikethrough");
 const QString MapKind = QStringLiteral("kind");
 const QString MapPng = QStringLiteral("png");
+const QString MapResource = QStringLiteral("resource");
 
 // Colours are stored as the signed 32-bit numbers the host form keeps.
 QVariant colorValue(OleColor color)
@@ -145,8 +146,15 @@ Picture pictureFromValue(const QVariant &value)
         return {};
     }
     const QVariantMap map = value.toMap();
-    QImage image =
-        QImage::fromData(QByteArray::fromBase64(map.value(MapPng).toString().toLatin1()), "PNG");
+    QImage image;
+    const QString resource = map.value(MapResource).toString();
+    if (resource.startsWith(QLatin1String(":/"))) {
+        // Only the program's own compiled-in pictures are named; no file is opened.
+        image.load(resource);
+    } else {
+        image = QImage::fromData(QByteArray::fromBase64(map.value(MapPng).toString().toLatin1()),
+                                 "PNG");
+    }
     if (image.isNull()) {
         return {};
     }

@@ -77,6 +77,25 @@ TEST_F(ToolbarOnHost, MainWindowEntriesTakeTheirPlacesAndSize)
     EXPECT_FALSE(toolbar->IsStrech());
 }
 
+TEST_F(ToolbarOnHost, NarrowingHidesTheLastButtonAndWideningShowsItAgain)
+{
+    addMainWindowEntries(*toolbar);
+    const float full = toolbar->Width();
+    toolbar->setWidth(full - 20 * 15);
+    EXPECT_TRUE(toolbar->IsStrech());
+    EXPECT_FALSE(toolbar->view(9).Shown);
+    EXPECT_TRUE(toolbar->view(8).Shown);
+    QSignalSpy clicks(toolbar, &ThemedToolbar::ButtonClick);
+    clickButton(9);
+    EXPECT_EQ(clicks.count(), 0);
+    toolbar->setWidth(full);
+    EXPECT_FALSE(toolbar->IsStrech());
+    EXPECT_TRUE(toolbar->view(9).Shown);
+    // Never narrower than 400 twips.
+    toolbar->setWidth(100);
+    EXPECT_EQ(toolbar->Width(), 400.0f);
+}
+
 TEST_F(ToolbarOnHost, HostHeightGivesWayToTheButtons)
 {
     addMainWindowEntries(*toolbar);

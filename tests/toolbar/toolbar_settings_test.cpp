@@ -157,12 +157,32 @@ TEST(ToolbarSettings, UnusableStoredValuesKeepTheirDefaults)
     buttons.WriteProperty(QStringLiteral("BtnState1"), 17);
     buttons.WriteProperty(QStringLiteral("BtnIcon2"), QStringLiteral("not a picture"));
     buttons.WriteProperty(QStringLiteral("BtnFont2"), 12);
+    buttons.WriteProperty(
+        QStringLiteral("BtnIcon1"),
+        QVariantMap{{QStringLiteral("kind"), QStringLiteral("icon")},
+                    {QStringLiteral("resource"), QStringLiteral("/etc/hostname")}});
     toolbar.ReadProperties(buttons);
+    EXPECT_TRUE(toolbar.BtnIcon(1).isNull()); // only compiled-in pictures are named
     ASSERT_EQ(toolbar.ButtonCount(), 2);
     EXPECT_EQ(toolbar.BtnIconSize(1), 16);
     EXPECT_EQ(toolbar.btnState(1), 0);
     EXPECT_TRUE(toolbar.BtnIcon(2).isNull());
     EXPECT_FALSE(toolbar.BtnFont(2).has_value());
+}
+
+TEST(ToolbarSettings, StoredIconMayNameACompiledInPicture)
+{
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("ButtonCount"), 1);
+    bag.WriteProperty(
+        QStringLiteral("BtnIcon1"),
+        QVariantMap{{QStringLiteral("kind"), QStringLiteral("icon")},
+                    {QStringLiteral("resource"), QStringLiteral(":/res/icons/app16.png")}});
+    ThemedToolbar toolbar;
+    toolbar.ReadProperties(bag);
+    EXPECT_EQ(toolbar.BtnIcon(1).type, PictureType::Icon);
+    EXPECT_EQ(toolbar.BtnIcon(1).width(), 16);
+    EXPECT_FALSE(toolbar.view(1).DisplayIcon.isNull());
 }
 
 TEST_F(LoadedToolbar, StoredDisabledStateWinsOverStoredEnabledFlag)
