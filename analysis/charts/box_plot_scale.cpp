@@ -54,6 +54,8 @@ BoxPlotScale boxPlotScale(const Data_Summary &summary, int accuracy, int width)
         const double needed = 5 * std::ceil((highest - scale.s) / 5) + 5;
         scale.top = static_cast<int>(std::min(needed, 1e9));
     }
+    // A summary whose range is negative (not one the measures make) still gets an axis.
+    scale.top = std::max(scale.top, 0);
     scale.k = roundEven(width * 0.9 / (scale.top + 1));
     return scale;
 }

@@ -4,16 +4,22 @@
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 namespace {
 
 // One of the two tables' frame, header band, separator and headers, with its base b and left
-// edge e; `figureHeader` is " Freq " or "   CF   ".
+// edge e; `figureHeader` is " Freq " or "   CF   ", `largestFigure` the widest figure of its
+// column.
 void drawFrameAndHeaders(ChartCanvas &canvas, int W, int H, const ClassTable &table, int b, int e,
-                         const QString &figureHeader)
+                         const QString &figureHeader, std::int32_t largestFigure)
 {
     canvas.setPenWidth(2);
     const int L = table.columnWidth;
-    const int Q = Get_Text_Width(18, 0, figureHeader);
+    // The figure column is as wide as its header; figures of thousands of values (five digits
+    // at the row height) are wider, and the column then widens to hold them inside the frame.
+    const int Q = std::max(Get_Text_Width(18, 0, figureHeader),
+                           Get_Text_Width(table.rowHeight, 0, QString::number(largestFigure)) + 4);
     const int R = b + L + 30 + Q;
     const int top = 15;
     const int header = roundEven(table.headerLine);
@@ -55,7 +61,10 @@ void Draw_CF_Table(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
         drawClassLabel(canvas, b, table.rowTop(i), h, k, classLabel(k), faded);
     }
     canvas.setForeColor(ChartColor::Black);
-    drawFrameAndHeaders(canvas, W, H, table, b, e, QStringLiteral(" Freq "));
+    const std::int32_t largestFrequency =
+        classes.isEmpty() ? 0
+                          : *std::max_element(classes.frequency.begin(), classes.frequency.end());
+    drawFrameAndHeaders(canvas, W, H, table, b, e, QStringLiteral(" Freq "), largestFrequency);
     for (int i = 0; i < classes.count(); ++i) {
         canvas.drawText(b + L + 30, roundEven(table.rowTop(i)),
                         QString::number(classes.frequency[i]), faded);
@@ -68,7 +77,7 @@ void Draw_CF_Table(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
         drawClassLabel(canvas, b, table.rowTop(i), h, classes.lo,
                        cumulativeLabel(classes.lo, classes.classIndex(i)), {});
     }
-    drawFrameAndHeaders(canvas, W, H, table, b, e, QStringLiteral("   CF   "));
+    drawFrameAndHeaders(canvas, W, H, table, b, e, QStringLiteral("   CF   "), classes.total);
 
     if (!captionIs(inputs.cfTableCaption, u"Hide CF")) {
         return;

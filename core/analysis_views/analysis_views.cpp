@@ -75,19 +75,19 @@ void AnalysisViews::connect(const FormControls &controls)
         {"cmdCF", &ChartTriggers::cmdCF_Click},       {"cmdPlot", &ChartTriggers::cmdPlot_Click},
         {"cmdSG", &ChartTriggers::cmdSG_Click},       {"cmdBPc", &ChartTriggers::cmdBPc_Click},
         {"cmdSR", &ChartTriggers::cmdSR_Click}};
-    for (const auto &[name, member] : buttons) {
-        const auto handler = member; // a structured binding cannot be captured everywhere
+    // Bindings are copied out before a lambda captures them: clang 14 cannot capture a
+    // structured binding.
+    for (const auto &[name, slot] : buttons) {
         onSignal(controls, name, &GelButton::Click, &m_context,
-                 [triggers, handler] { (triggers->*handler)(); });
+                 [triggers, handler = slot] { (triggers->*handler)(); });
     }
     const std::pair<const char *, void (ChartTriggers::*)()> boxes[] = {
         {"pBox", &ChartTriggers::pBox_Resize},     {"PicSL", &ChartTriggers::PicSL_Resize},
         {"ptally", &ChartTriggers::ptally_Resize}, {"pEmean", &ChartTriggers::pEmean_Resize},
         {"pCF", &ChartTriggers::pCF_Resize},       {"ppCF", &ChartTriggers::ppCF_Resize}};
-    for (const auto &[name, member] : boxes) {
-        const auto handler = member;
+    for (const auto &[name, slot] : boxes) {
         onSignal(controls, name, &PictureBox::Resize, &m_context,
-                 [triggers, handler] { (triggers->*handler)(); });
+                 [triggers, handler = slot] { (triggers->*handler)(); });
     }
     onArray(controls, "pFR", &PictureBox::Resize, &m_context,
             [triggers](int index) { triggers->pFR_Resize(index); });
@@ -96,11 +96,11 @@ void AnalysisViews::connect(const FormControls &controls)
         {"Tab1", &ChartTriggers::Tab1_AfterTabChange},
         {"Tab2", &ChartTriggers::Tab2_AfterTabChange},
         {"PageTabs1", &ChartTriggers::PageTabs1_AfterTabChange}};
-    for (const auto &[name, member] : strips) {
-        const auto handler = member;
+    for (const auto &[name, slot] : strips) {
         if (PageTabs *tabs = controls.control<PageTabs>(QLatin1String(name))) {
-            QObject::connect(tabs, &PageTabs::AfterTabChange, &m_context,
-                             [triggers, handler](short index) { (triggers->*handler)(index); });
+            QObject::connect(
+                tabs, &PageTabs::AfterTabChange, &m_context,
+                [triggers, handler = slot](short index) { (triggers->*handler)(index); });
         }
     }
 

@@ -212,3 +212,14 @@ TEST(BoxPlot, NoStepStillEnds)
     EXPECT_EQ(canvas.texts().size(), 1u) << "no numbers without ticks";
     EXPECT_EQ(segments(canvas).front(), std::pair(QPoint(2, 240), QPoint(38, 240)));
 }
+
+TEST(BoxPlotScale, InconsistentSummaryStillGivesAnAxis)
+{
+    Data_Summary summary;
+    summary.Lowest = 50;
+    summary.Highest = 20;
+    summary.Range = -30;
+    const BoxPlotScale scale = boxPlotScale(summary, 0, 600);
+    EXPECT_GE(scale.top, 0);
+    EXPECT_GT(scale.k, 0);
+}

@@ -141,3 +141,19 @@ TEST(CfTable, EmptySetDrawsFramesOnly)
     EXPECT_TRUE(canvas.texts().empty());
     EXPECT_EQ(canvas.lines().size(), 10u);
 }
+
+TEST(CfTable, FiguresOfAWholeTermStayInsideTheirFrames)
+{
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Values data(20000, 45);
+    data.push_back(62);
+    Draw_CF_Table(canvas, cfShown(), data);
+    const int h = 28;
+    const int L = Get_Text_Width(h, 0, QStringLiteral("60<t<70"));
+    const int rightEdge = 348 + L + 30 + Get_Text_Width(h, 0, QStringLiteral("20001")) + 4;
+    bool found = false;
+    for (const RecordedLine &line : canvas.lines()) {
+        found = found || (line.from == QPoint(rightEdge, 15) && line.to.x() == rightEdge);
+    }
+    EXPECT_TRUE(found) << "the right table's right edge past its widest figure";
+}
