@@ -1,3 +1,4 @@
+#include "core/data_files/data_files_attach.h"
 #include "core/experiment/experiment_window.h"
 #include "core/main_window.h"
 
@@ -6,4 +7,5 @@
 void attachMainWindowParts(MainFrm &form)
 {
     attachExperiment(form);
+    attachDataFiles(form);
 }
