@@ -201,9 +201,8 @@ TEST(MainWindowViews, FileCommandsLeaveTheViewToTheCounter)
     f.clickToolbar(Clear);
     EXPECT_EQ(f.fileCalls,
               (std::vector<QString>{QStringLiteral("Save_Data"), QStringLiteral("Open_Data"),
-                                    QStringLiteral("Refresh_Data"), QStringLiteral("dropRun"),
-                                    QStringLiteral("Reset_tags"), QStringLiteral("Clear_Data"),
-                                    QStringLiteral("Refresh_Data")}));
+                                    QStringLiteral("Refresh_Data"), QStringLiteral("Reset_tags"),
+                                    QStringLiteral("Clear_Data"), QStringLiteral("Refresh_Data")}));
     expectView(c, Groups);
 
     // A file read with the same number of results still brings the recording view back.
