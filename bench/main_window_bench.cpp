@@ -58,7 +58,7 @@ void Layout_Reference(benchmark::State &state)
 {
     QWidget host;
     // As many plain widgets as the form has, each moved on every resize.
-    constexpr int Widgets = 300;
+    constexpr int Widgets = 170;
     std::vector<QWidget *> children;
     for (int i = 0; i < Widgets; ++i) {
         auto *child = new QWidget(&host);
