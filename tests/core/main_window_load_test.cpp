@@ -91,3 +91,26 @@ TEST(MainWindowLoad, WindowKeepsItsMinimumOuterSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainWindowLoad, NothingMovesWhileMinimisedAndRestoringLaysOutAgain)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    const float left = c.P3->Left();
+    const float top = c.P3->Top();
+
+    f.window->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f.window->isMinimized());
+    f.window->resize(f.window->width(), f.window->height() + 60);
+    EXPECT_EQ(c.P3->Top(), top) << "minimised: no layout";
+
+    f.window->setWindowState(Qt::WindowNoState);
+    // 60 pixels taller: the panel stays centred below the toolbar, 450 twips lower.
+    QTRY_COMPARE(c.P3->Top(), top + 450);
+    EXPECT_EQ(c.P3->Left(), left);
+}
+
+} // namespace
