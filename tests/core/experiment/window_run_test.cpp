@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -71,7 +74,17 @@ protected:
             press(armed);
         }
     }
-    void save(const QString &name) { f.window->grab().save(buildOutputPath(name)); }
+    // The window as it draws itself; on a real display (Xvfb) also as the screen shows it.
+    void save(const QString &name)
+    {
+        f.window->grab().save(buildOutputPath(name));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QApplication::processEvents();
+            QGuiApplication::primaryScreen()
+                ->grabWindow(f.window->winId())
+                .save(buildOutputPath(QStringLiteral("xvfb_") + name));
+        }
+    }
     MainControls &c() { return f.window->controls(); }
 
     WindowFixture f;
@@ -144,7 +157,23 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
 
     press(c().cmdStartAudio);
     EXPECT_FALSE(c().cmdStartAudio->Enabled());
-    for (int i = 0; i < 4; ++i) {
+
+    // A press already queued when the cue comes is handled after the cue has started the
+    // watch and armed the listener: it times from this cue, never from an earlier start.
+    QTRY_VERIFY(!Walk_Busy);
+    const QPoint centre = c().ucgif->rect().center();
+    QCoreApplication::postEvent(
+        c().ucgif, new QMouseEvent(QEvent::MouseButtonPress, centre, c().ucgif->mapToGlobal(centre),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    clock.setNext(5'000'000'000);
+    experiment().Stimulus_TimerProc(Audio_Cue_Timer);
+    EXPECT_EQ(c().cl5->ListCount(), 0);
+    clock.setNext(5'000'000'000 + 100'000'000);
+    QTRY_COMPARE(c().cl5->ListCount(), 1);
+    EXPECT_EQ(c().cl5->ItemText(0), "1)    0.1");
+    QTest::mouseRelease(c().ucgif, Qt::LeftButton, {}, centre);
+
+    for (int i = 1; i < 4; ++i) {
         QTRY_VERIFY(!Walk_Busy);
         clock.setNext(0);
         experiment().Stimulus_TimerProc(Audio_Cue_Timer);
@@ -158,12 +187,12 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     QTRY_VERIFY(c().cmdadd[0]->Visible());
     EXPECT_EQ(c().cl5->ListCount(), 4);
     EXPECT_EQ(c().l9->Caption(),
-              "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.25 seconds");
+              "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.2125 seconds");
     save(QStringLiteral("experiment_audio_result.png"));
 
     press(c().cmdadd[0]);
     EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
-    EXPECT_EQ(itemsOf(*c().CL4), QStringList{"0.25"});
+    EXPECT_EQ(itemsOf(*c().CL4), QStringList{"0.2125"});
     EXPECT_FALSE(c().P5->Visible());
     EXPECT_TRUE(c().P3->Visible());
     EXPECT_TRUE(c().command1->Enabled());
