@@ -77,7 +77,7 @@ TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.position);
         EXPECT_EQ(toolbar.BtnKey(row.position), QLatin1String(row.key));
-        EXPECT_EQ(toolbar.BtnToolTip(row.position), QLatin1String(row.toolTip));
+        EXPECT_EQ(toolbar.BtnToolTipText(row.position), QLatin1String(row.toolTip));
     }
 }
 
@@ -88,6 +88,29 @@ TEST(MainWindowLoad, WindowKeepsItsMinimumOuterSize)
     const QSize margins = f.window->frameGeometry().size() - f.window->geometry().size();
     const QSize expectedMargins = margins.isEmpty() ? MainFrm::FallbackFrameMargins : margins;
     EXPECT_EQ(f.window->minimumSize(), MainFrm::MinimumOuterSize - expectedMargins);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowLoad, NothingMovesWhileMinimisedAndRestoringLaysOutAgain)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    const float left = c.P3->Left();
+    const float top = c.P3->Top();
+
+    f.window->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f.window->isMinimized());
+    f.window->resize(f.window->width(), f.window->height() + 60);
+    EXPECT_EQ(c.P3->Top(), top) << "minimised: no layout";
+
+    f.window->setWindowState(Qt::WindowNoState);
+    // 60 pixels taller: the panel stays centred below the toolbar, 450 twips lower.
+    QTRY_COMPARE(c.P3->Top(), top + 450);
+    EXPECT_EQ(c.P3->Left(), left);
 }
 
 } // namespace
