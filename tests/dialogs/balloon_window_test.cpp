@@ -159,14 +159,30 @@ TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangl
 
 TEST_F(BalloonWindowTest, ABoxWhoseButtonsWouldLeaveTheScreenMovesOntoIt)
 {
-    // Anchored in the top half, a tall box would run off the bottom.
-    FakeDesktop desktop(screen, {200, screen.height() / 2});
-    auto form = openBox(QString(QStringLiteral("A long message line. ")).repeated(60));
-    ASSERT_GT(form->height(), screen.height() / 2);
-    for (int slot = 0; slot < 2; ++slot) {
-        GelButton *button = form->cmd1(slot);
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+    struct Row
+    {
+        const char *name;
+        int sentences; // in the message
+        bool noPointer;
+        int minimumHeight; // the box is taller than this
+    } rows[] = {
+        // Anchored in the top half, a tall box would run off the bottom.
+        {"aimed from the middle of the left edge", 60, false, screen.height() / 2},
+        // Centred, a box taller than the screen would lose its buttons below it.
+        {"centred without pointer", 150, true, screen.height()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDesktop desktop(screen, {200, screen.height() / 2});
+        auto form =
+            openBox(QString(QStringLiteral("A long message line. ")).repeated(row.sentences),
+                    row.noPointer);
+        ASSERT_GT(form->height(), row.minimumHeight);
+        for (int slot = 0; slot < 2; ++slot) {
+            GelButton *button = form->cmd1(slot);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+        }
     }
 }
 
