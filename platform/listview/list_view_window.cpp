@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <algorithm>
@@ -565,7 +566,9 @@ int ListViewWindow::nextItem(int start, quint32 flags) const
 
 int ListViewWindow::findItem(int start, quint32 flags, const QString &text) const
 {
-    if ((flags & ~(LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP)) != 0 || !(flags & LVFI_STRING)) {
+    // LVFI_PARTIAL implies LVFI_STRING.
+    if ((flags & ~(LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP)) != 0 ||
+        !(flags & (LVFI_STRING | LVFI_PARTIAL))) {
         return -1;
     }
     const int count = itemCount();
@@ -704,9 +707,33 @@ void ListViewWindow::setEditor(QLineEdit *editor)
     m_editor = editor;
 }
 
+// Qt delivers the second press of a double click as a press followed by the double click;
+// the system makes that press the double-click message alone. The same rule as Qt's: the same
+// button again, soon enough and near enough, and not the third press of a triple click.
+bool ListViewWindow::isDoubleClickPress(const QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool second = m_lastPressButton == mouse->button() &&
+                        mouse->timestamp() - m_lastPressTime <
+                            static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+                        (at - m_lastPressAt).manhattanLength() <= hints->mouseDoubleClickDistance();
+    m_lastPressButton = second ? Qt::NoButton : mouse->button();
+    m_lastPressTime = mouse->timestamp();
+    m_lastPressAt = at;
+    return second;
+}
+
 bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<bool()> &own)
 {
     std::vector<WinMessage> messages = winMessagesFor(event);
+    if (isDoubleClickPress(event)) {
+        messages.clear(); // the double-click message that follows stands for it
+    }
     if (messages.empty()) {
         return own();
     }

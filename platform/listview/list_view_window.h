@@ -175,6 +175,8 @@ protected:
 
 private:
     bool applyItemState(int item, quint32 state, quint32 mask);
+    // Whether `event` is the press that opens a double click (it follows the previous press).
+    bool isDoubleClickPress(const QEvent *event);
     void applySelectionMode();
     void applyHeaderStyle();
 
@@ -194,6 +196,11 @@ private:
     QPointer<QLineEdit> m_editor;
     int m_hotItem = -1;
     QTimer *m_hoverTimer = nullptr;
+
+    // The last press, to tell the press of a double click.
+    Qt::MouseButton m_lastPressButton = Qt::NoButton;
+    quint64 m_lastPressTime = 0;
+    QPoint m_lastPressAt;
 
     // The input event being funnelled, and whether its own handling ran.
     QEvent *m_pendingEvent = nullptr;

@@ -200,6 +200,20 @@ TEST(ListViewEvents, DoubleClickGivesOneClickThenDblClick)
     EXPECT_EQ(log.text(), "MouseDown(1,0) ItemClick(1) MouseUp(1,0) Click DblClick");
 }
 
+TEST(ListViewEvents, DoubleClickFromTheWindowSystemGivesNoSecondMouseDown)
+{
+    ListViewHost host = makeShownReport();
+    QWindow *window = host.form->windowHandle();
+    const QPoint at = host.items()->viewport()->mapTo(host.form.get(), rowCentre(host, 1));
+    QTest::mouseMove(window, at);
+    EventLog log(host.view);
+    // Press, release, press: Qt follows the second press with the double click.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log.text(), "MouseDown(1,0) ItemClick(1) MouseUp(1,0) Click DblClick");
+    QTest::mouseMove(window, QPoint(1, 1)); // the pointer leaves the list for the next test
+}
+
 TEST(ListViewEvents, RightClickOnTheHeaderRaisesColumnRightClick)
 {
     ListViewHost host = makeShownReport();
