@@ -224,7 +224,8 @@ void PressToElapsedRead(benchmark::State &state)
         QApplication::sendEvent(armed, &release);
     }
 }
-BENCHMARK(PressToElapsedRead)->UseManualTime();
+// Each press costs far more than the part timed, so the count is fixed.
+BENCHMARK(PressToElapsedRead)->UseManualTime()->Iterations(20000);
 
 // An output that takes every sample at once, as a null device does; it notes the moment the
 // first samples arrive.

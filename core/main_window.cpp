@@ -22,7 +22,6 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
@@ -70,16 +69,6 @@ struct RankColumn
 
 constexpr RankColumn RankColumns[] = {{"Visual(x)", 80}, {"Rank (Rx)", 85}, {"Audio(y)", 80},
                                       {"Rank (Ry)", 85}, {"d (Rx-Ry)", 85}, {"d^2", 75}};
-
-// A control resizes itself on its resize event, which Qt holds back until a hidden control is
-// shown; the form runtime raised it at once, and the code after it reads the result.
-void deliverResize(QWidget &widget)
-{
-    if (!widget.isVisible()) {
-        QResizeEvent event(widget.size(), widget.size());
-        QCoreApplication::sendEvent(&widget, &event);
-    }
-}
 
 } // namespace
 
@@ -189,7 +178,7 @@ void MainFrm::Form_Load()
         toolbar.AddButton(
             0, QString(), QString::fromLatin1(entry.key),
             Res_Bitmap_Tile(ResBitmapTile, static_cast<qint16>(entry.tile), 32, icons), 32, 0,
-            QString::fromLatin1(entry.toolTip), 0x80000008u, entry.style, 0, true,
+            QString::fromLatin1(entry.toolTip), 0x80000008u, std::nullopt, entry.style, 0, true,
             rgbColor(0, 255, 0));
     }
     toolbar.setBtnValue(ViewCommands::Record, true);
@@ -197,7 +186,6 @@ void MainFrm::Form_Load()
     toolbar.setVisible(true);
     // The toolbar sets its own height when resized; the strip takes it.
     toolbar.setHeight(32);
-    deliverResize(toolbar);
     for (int button : {ViewCommands::Averages, ViewCommands::Groups, ViewCommands::Compare}) {
         toolbar.setBtnEnabled(button, false);
     }

@@ -142,6 +142,8 @@ ThemedToolbar::ThemedToolbar(QWidget *parent)
               [this](bool before, bool &, LResult &, QWidget *window, WinMessageId message, WParam,
                      LParam, LParam &) { zSubclass_Proc(before, window, message); })
 {
+    // The toolbar's hooks report nothing of their own.
+    m_hooks.setShowErrors(false);
     m_picLeft = new ToolbarSurface(this);
     m_picTB = new ToolbarSurface(this);
     m_picRight = new ToolbarSurface(this);

@@ -5,6 +5,7 @@
 #include "controls/toolbar/toolbar_icons.h"
 #include "controls/toolbar/toolbar_painter.h"
 #include "controls/toolbar/toolbar_surface.h"
+#include "platform/control_error.h"
 #include "platform/forms/ambient.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
@@ -139,7 +140,11 @@ void ThemedToolbar::UserControl_Resize()
     drawChevronNormal();
     SetControlRegion();
     if (!isUserMode(this)) {
-        m_requiredWidth = calcButtonSizes(m_buttons, 1, stripHeight(), gripWidth(), m_measure);
+        try {
+            m_requiredWidth = calcButtonSizes(m_buttons, 1, stripHeight(), gripWidth(), m_measure);
+        } catch (const ControlError &) {
+            // Measured before, when the buttons were added; the sizes stay as they were.
+        }
         FormControl::setHeight(float(h));
         RedrawToolbar();
         RedrawButtonRange(false, 1, -1);

@@ -6,6 +6,7 @@
 #include "controls/gif_player/gif_player_controls.h"
 #include "controls/lists/list_controls.h"
 #include "controls/lists/owner_list.h"
+#include "controls/toolbar/toolbar_controls.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -72,7 +73,7 @@ FormControlRegistry MainControls::registry()
     addButtonControls(registry);
     addListControls(registry);
     addGifPlayerControls(registry);
-    addStandInControls(registry);
+    addToolbarControls(registry);
     return registry;
 }
 

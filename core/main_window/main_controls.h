@@ -4,7 +4,7 @@
 #include "controls/buttons/drop_down_panel.h"
 #include "controls/buttons/page_tabs.h"
 #include "controls/lists/list_view_ctl.h"
-#include "core/main_window/stand_ins.h"
+#include "controls/toolbar/themed_toolbar.h"
 
 #include <QStringList>
 
@@ -30,7 +30,7 @@ class TimerControl;
 using CheckControl = Check;
 using DropDownControl = DDFrm;
 using PageTabsControl = PageTabs;
-using ToolbarControl = StandInToolbar;
+using ToolbarControl = ThemedToolbar;
 using ListViewControl = ListViewCtl;
 
 // Every control of the main window, by the name it has in the form file. Control arrays whose

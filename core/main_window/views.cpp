@@ -30,7 +30,8 @@ void ViewCommands::ThemedToolbar1_ButtonClick(int btnIndex, const QString &sKey)
         runHook(m_hooks.Open_Data);
         runHook(m_hooks.Refresh_Data);
     } else if (sKey == QLatin1String("Clear")) {
-        m_form.Drop_Run();
+        // Clear_Data asks about unsaved results first and drops a run under way (Drop_Run)
+        // only once the user goes ahead.
         runHook(m_hooks.Reset_tags);
         runHook(m_hooks.Clear_Data);
         runHook(m_hooks.Refresh_Data);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/program_state.h"
+#include "controls/lists/owner_list.h"
+#include "controls/toolbar/toolbar_surface.h"
 #include "core/main_window.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/fonts.h"
@@ -37,6 +39,37 @@ struct WindowFixture
     }
 
     MainControls &c() { return window->controls(); }
+
+    // Clicks toolbar button `position` as a user would.
+    void clickToolbar(int position)
+    {
+        ToolbarControl &toolbar = *c().ThemedToolbar1;
+        const ToolbarButton &button = toolbar.button(position);
+        const QPoint at(button.Left + button.Width / 2, button.Top + button.RHeight / 2);
+        // Two moves, so the toolbar sees the pointer arrive wherever it was before.
+        QTest::mouseMove(toolbar.strip(), at + QPoint(1, 0));
+        QTest::mouseMove(toolbar.strip(), at);
+        QTest::mouseClick(toolbar.strip(), Qt::LeftButton, {}, at);
+    }
+
+    // Appends `count` results to cl2 (and CL4 when `pairs`), then updates the counter.
+    void addResults(int count, bool pairs = false)
+    {
+        for (int i = 0; i < count; ++i) {
+            c().cl2->AddItem(0.3 + 0.01 * c().cl2->ListCount());
+            if (pairs) {
+                c().CL4->AddItem(0.5 + 0.01 * c().CL4->ListCount());
+            }
+        }
+        window->Show_Results_Count();
+    }
+
+    // Clicks row `row` of a results list.
+    static void clickRow(OwnerList &list, int row)
+    {
+        const int height = list.rowHeight();
+        QTest::mouseClick(list.hWnd(), Qt::LeftButton, {}, QPoint(10, row * height + height / 2));
+    }
 
     // Shows the window at `size` (its client area in pixels).
     bool show(QSize size = MainFrm::DesignClientSize)

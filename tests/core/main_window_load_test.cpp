@@ -77,7 +77,7 @@ TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.position);
         EXPECT_EQ(toolbar.BtnKey(row.position), QLatin1String(row.key));
-        EXPECT_EQ(toolbar.BtnToolTip(row.position), QLatin1String(row.toolTip));
+        EXPECT_EQ(toolbar.BtnToolTipText(row.position), QLatin1String(row.toolTip));
     }
 }
 

@@ -65,6 +65,38 @@ TEST(ToolbarPainting, DownAndHotDownCheckButtonsSwapTheirGradient)
     }
 }
 
+TEST(ToolbarPainting, EveryThemePaintsWithItsOwnPalette)
+{
+    for (int theme = 0; theme <= 5; ++theme) {
+        SCOPED_TRACE(theme);
+        ThemedToolbar toolbar;
+        addMainWindowEntries(toolbar);
+        toolbar.setBtnValue(5, true);
+        toolbar.setThemeColor(theme);
+        const ToolbarPalette p = theme == 5 ? systemPalette(QStringLiteral("Classic"), false)
+                                            : themePalette(theme, false);
+        EXPECT_EQ(toolbar.palette(), p);
+        const int sh = toolbar.strip()->height();
+        const int x = toolbar.button(2).Left + 1; // beside Clear's icon
+        EXPECT_EQ(stripPixel(toolbar, x, 0), p[1]);
+        EXPECT_EQ(stripPixel(toolbar, x, sh - 1), p[6]);
+        // Record, down by the host: the pressed gradient in a black frame.
+        const ToolbarButton &record = toolbar.button(5);
+        EXPECT_EQ(stripPixel(toolbar, record.Left + 1, record.Top), rgbColor(0, 0, 0));
+        EXPECT_EQ(stripPixel(toolbar, record.Left + 1, record.Top + 1),
+                  stepColour(p[5], p[4], record.RHeight, 1));
+        // The separator after Save: a dark line, then a white one.
+        const ToolbarButton &separator = toolbar.button(4);
+        EXPECT_EQ(stripPixel(toolbar, separator.Left + 1, separator.Top + 5), p[6]);
+        EXPECT_EQ(stripPixel(toolbar, separator.Left + 2, separator.Top + 5),
+                  rgbColor(255, 255, 255));
+        // The chevron's body in its normal look, and the grip's gradient.
+        const QImage &chevron = toolbar.chevron()->image();
+        EXPECT_EQ(pixelAt(chevron, 6, 0), p[9]);
+        EXPECT_EQ(pixelAt(toolbar.grip()->image(), 2, 0), p[1]);
+    }
+}
+
 TEST(ToolbarPainting, StripRunsFromEntryOneDownToEntryZeroOverABottomLine)
 {
     CheckStrip s;

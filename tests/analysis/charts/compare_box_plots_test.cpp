@@ -167,3 +167,20 @@ TEST(CompareBoxPlots, EmptyAudioSetLeavesItsSummaryAndHidesItsButton)
     EXPECT_EQ(textsOf(drawn.canvas), (QStringList{"20", "30", "40", "50"}));
     EXPECT_EQ(drawn.canvas.callsOf(CanvasOp::FloodFill).size(), 1u);
 }
+
+TEST(CompareBoxPlots, NoValuesDrawTheAxisLineOnly)
+{
+    for (const auto &[visual, audio] :
+         {std::pair(Values{}, Values{}), std::pair(Values{3, 5}, Values{1200})}) {
+        Drawn drawn(QSize(500, 400));
+        Values v = visual;
+        Values a = audio;
+        drawn.buttons =
+            Draw_Compare_BoxPlots(drawn.canvas, boxplotsShown(), v, a, drawn.visual, drawn.audio);
+        EXPECT_EQ(segments(drawn.canvas),
+                  (std::vector<std::pair<QPoint, QPoint>>{{{50, 320}, {450, 320}}}));
+        EXPECT_TRUE(drawn.canvas.texts().empty());
+        EXPECT_FALSE(drawn.buttons.visual.visible);
+        EXPECT_FALSE(drawn.buttons.audio.visible);
+    }
+}

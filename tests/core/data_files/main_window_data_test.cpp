@@ -1,0 +1,158 @@
+// Data files and the analysis views in the program's own window: a file opened from the
+// toolbar, every analysis view looked at with its data, saved again and cleared.
+#include "controls/buttons/gel_button.h"
+#include "controls/lists/list_view_ctl.h"
+#include "controls/lists/owner_list.h"
+#include "core/summaries.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
+#include "tests/core/main_window_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray ClassFile = "[RTDINFO]\r\nViks=2\r\nAttempts=5\r\nDataItems=8\r\nSample=1\r\n"
+                             "[DATA]\r\nData1=0.31245,0.41\r\nData2=0.28,0.36\r\nData3=0.35,0.4\r\n"
+                             "Data4=0.42,0.52\r\nData5=0.3,0.37\r\nData6=0.27,0.35\r\n"
+                             "Data7=0.39,0.45\r\nData8=0.33,0.38\r\n";
+
+class MainWindowDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedIni = Ini_File;
+        Ini_File = m_dir.filePath(QStringLiteral("Tavviks.ini"));
+        m_file = m_dir.filePath(QStringLiteral("class.rtd"));
+        QFile file(m_file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ClassFile);
+        file.close();
+        ASSERT_TRUE(f.show());
+    }
+    void TearDown() override
+    {
+        Ini_File = m_savedIni;
+        Averages_Summary = {};
+        Visual_Summary = {};
+        Audio_Summary = {};
+    }
+
+    // A toolbar click as the toolbar reports it: check buttons toggle first.
+    void toolbar(int button, const char *key)
+    {
+        if (button >= 5) {
+            f.c().ThemedToolbar1->setBtnValue(button, !f.c().ThemedToolbar1->BtnValue(button));
+        }
+        f.window->ThemedToolbar1_ButtonClick(button, QString::fromLatin1(key));
+    }
+    void openClassFile()
+    {
+        f.answers.answerFile(m_file);
+        toolbar(1, "Open");
+    }
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void picture(const char *name)
+    {
+        f.window->grab().save(buildOutputPath(QString::fromLatin1(name)));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_savedIni;
+    QString m_file;
+    WindowFixture f;
+};
+
+TEST_F(MainWindowDataTest, OpenedFileFillsTheListsAndOpensTheAnalysis)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    ASSERT_EQ(c.cl2->ListCount(), 8);
+    EXPECT_EQ(c.CL4->ItemText(7), QStringLiteral("0.38"));
+    EXPECT_EQ(c.Label5->Caption(), QStringLiteral("Data Collected: (8)"));
+    EXPECT_TRUE(f.window->Data_Saved);
+    EXPECT_TRUE(c.ThemedToolbar1->BtnEnabled(7));
+    EXPECT_EQ(c.List1->ListIndex(), 1);
+    EXPECT_EQ(c.List2->ListIndex(), 1);
+    EXPECT_TRUE(c.P3->isVisible());
+
+    toolbar(7, "Averages");
+    EXPECT_TRUE(c.p4[0]->isVisible());
+    EXPECT_EQ(c.t1->Text(), QStringLiteral("\r\n31, 28, 35, 42, 30, 27, 39, 33, "));
+    click(c.cmdshowall);
+    EXPECT_EQ(c.lb1[3]->Caption(), QStringLiteral("33.125"));
+    picture("main_window_averages.png");
+    c.Tab1->setActiveTab(2);
+    click(c.cmdBP);
+    picture("main_window_box_plot.png");
+
+    toolbar(8, "Groups");
+    EXPECT_TRUE(c.p4[1]->isVisible());
+    EXPECT_EQ(c.t4->Text(), QStringLiteral("\r\n31, 28, 35, 42, 30, 27, 39, 33, "));
+    click(c.cmdTally);
+    picture("main_window_groups.png");
+
+    toolbar(9, "Compare");
+    EXPECT_TRUE(c.p4[2]->isVisible());
+    EXPECT_EQ(c.Text1[0]->Text(),
+              QStringLiteral("(31,41), (28,36), (35,40), (42,52), (30,37), (27,35), (39,45), "
+                             "(33,38), "));
+    c.PageTabs1->setActiveTab(1);
+    EXPECT_EQ(c.ListViewCtl1->Count(), 8);
+    EXPECT_EQ(c.ld->Caption(), QStringLiteral("6"));
+    click(c.cmdSR);
+    EXPECT_TRUE(c.lbSR->isVisible());
+    EXPECT_EQ(c.lbSR->Caption(), QStringLiteral("= 0.9286"));
+    picture("main_window_spearman.png");
+    c.PageTabs1->setActiveTab(2);
+    click(c.cmdBPc);
+    EXPECT_TRUE(c.cmdarr[0]->isVisible());
+    picture("main_window_compare_boxplots.png");
+}
+
+TEST_F(MainWindowDataTest, SavedFileHoldsWhatWasOpened)
+{
+    openClassFile();
+    const QString copy = m_dir.filePath(QStringLiteral("copy"));
+    f.answers.answerFile(copy);
+    toolbar(3, "Save");
+    QFile saved(copy + QStringLiteral(".rtd"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    // The settings as their panels show them (the experiment's list handlers set the titles).
+    QByteArray expected = ClassFile;
+    expected.replace("Viks=2", "Viks=" + f.c().dd1->Title().toUtf8());
+    expected.replace("Attempts=5", "Attempts=" + f.c().DD2->Title().toUtf8());
+    EXPECT_EQ(saved.readAll(), expected);
+    EXPECT_TRUE(f.window->Data_Saved);
+}
+
+TEST_F(MainWindowDataTest, ClearEmptiesEverythingAndShowsTheRecordingView)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(7, "Averages");
+    click(c.cmdshowall);
+    toolbar(2, "Clear");
+    // Opened data count as saved: no question.
+    EXPECT_TRUE(f.answers.messages().empty());
+    EXPECT_EQ(c.cl2->ListCount(), 0);
+    EXPECT_EQ(c.CL4->ListCount(), 0);
+    EXPECT_EQ(c.Label5->Caption(), QStringLiteral("Data Collected: (0)"));
+    EXPECT_TRUE(c.P3->isVisible());
+    EXPECT_FALSE(c.p4[0]->isVisible());
+    EXPECT_FALSE(c.ThemedToolbar1->BtnEnabled(7));
+    EXPECT_EQ(c.lb1[3]->Caption(), QString());
+    EXPECT_EQ(c.List1->ListIndex(), 0);
+    EXPECT_EQ(c.List2->ListIndex(), 0);
+    EXPECT_EQ(Averages_Summary.Count, 0);
+}
+
+} // namespace

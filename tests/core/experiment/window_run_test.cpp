@@ -1,0 +1,171 @@
+#include "tests/core/main_window_fixture.h"
+
+#include "common/program_state.h"
+#include "controls/buttons/gel_button.h"
+#include "controls/gif_player/gif_player.h"
+#include "controls/lists/owner_list.h"
+#include "core/experiment/experiment_window.h"
+#include "core/experiment/stimulus_timers.h"
+#include "platform/clock.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
+#include "platform/random.h"
+#include "platform/sound/fake_sound_engine.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+QStringList itemsOf(const OwnerList &list)
+{
+    QStringList items;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        items.append(list.ItemText(i));
+    }
+    return items;
+}
+
+void press(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
+}
+
+// The real main window, its experiment driven through the window's own controls with the
+// mouse. The waits before each cue are not sat out: each cue is fired by hand (which kills
+// the pending wait, as the timer's own firing does), on a scripted clock.
+class WindowRun : public ::testing::Test
+{
+protected:
+    WindowRun()
+    {
+        Walk_Busy = false;
+        EXPECT_TRUE(f.show());
+        experimentWindow = f.window->findChild<ExperimentWindow *>();
+    }
+    ~WindowRun() override { Walk_Busy = false; }
+
+    Experiment &experiment() { return experimentWindow->experiment(); }
+
+    // The cue of the visual run: the stimulus on animal `animal` of three.
+    GifPlayer *visualCue(int animal)
+    {
+        random.push((animal + 0.5) / 3.0);
+        clock.setNext(0);
+        experiment().Stimulus_TimerProc(Visual_Cue_Timer);
+        return c().GifPlayer1->item<GifPlayer>(experiment().armedAnimal());
+    }
+    void visualRun(std::initializer_list<int> ms)
+    {
+        press(c().command1);
+        int animal = 0;
+        for (const int each : ms) {
+            GifPlayer *armed = visualCue(animal++ % 3);
+            clock.setNext(std::int64_t(each) * 1'000'000);
+            press(armed);
+        }
+    }
+    void save(const QString &name) { f.window->grab().save(buildOutputPath(name)); }
+    MainControls &c() { return f.window->controls(); }
+
+    WindowFixture f;
+    FakeClock clock;
+    ScopedClock clockGuard{clock};
+    ScriptedRandom random;
+    ScopedRandom randomGuard{random};
+    ScopedFakeSoundEngine sound;
+    ExperimentWindow *experimentWindow = nullptr;
+};
+
+} // namespace
+
+TEST_F(WindowRun, VisualRunWithTheMouse)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    ASSERT_EQ(c().GifPlayer1->Count(), 3);
+    c().Check4->setValue(0);
+
+    press(c().command1);
+    EXPECT_FALSE(c().command1->Enabled());
+    EXPECT_FALSE(c().IMmsg->Visible());
+
+    GifPlayer *armed = visualCue(1);
+    ASSERT_EQ(armed, c().GifPlayer1->item<GifPlayer>(1));
+    save(QStringLiteral("experiment_stimulus.png"));
+    // A press on an animal that is not armed changes nothing.
+    press(c().GifPlayer1->item<GifPlayer>(0));
+    EXPECT_EQ(c().cl1->ListCount(), 0);
+    clock.setNext(200'000'000);
+    press(armed);
+    EXPECT_EQ(itemsOf(*c().cl1), QStringList{"1)    0.2"});
+
+    const int times[] = {300, 400, 500};
+    for (int i = 0; i < 3; ++i) {
+        GifPlayer *next = visualCue(i);
+        clock.setNext(std::int64_t(times[i]) * 1'000'000);
+        press(next);
+    }
+    EXPECT_EQ(itemsOf(*c().cl1), (QStringList{"1)    0.2", "2)    0.3", "3)    0.4", "4)    0.5"}));
+    EXPECT_EQ(c().Label3->Caption(), "Average Reaction time 0.35 seconds");
+    EXPECT_TRUE(c().Label3->Visible());
+    ASSERT_TRUE(c().GelButton1[0]->Visible());
+    save(QStringLiteral("experiment_visual_result.png"));
+
+    press(c().GelButton1[0]);
+    EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.35"});
+    EXPECT_EQ(c().Label5->Caption(), "Data Collected: (1)");
+    EXPECT_FALSE(f.window->Data_Saved);
+    EXPECT_FALSE(c().GelButton1[0]->Visible());
+    EXPECT_TRUE(c().command1->Enabled());
+    EXPECT_TRUE(c().IMmsg->Visible());
+}
+
+TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    c().Check4->setValue(1);
+    visualRun({300, 300, 300, 300});
+    ASSERT_TRUE(c().P5->Visible());
+    EXPECT_EQ(c().l9->Caption(), "Average reaction time \nVisual: 0.3 seconds");
+
+    // The walker's delay is over: it walks in from the right on the window's timers.
+    experiment().Stimulus_TimerProc(Walker_Delay_Timer);
+    const float parking = c().P5->Width();
+    QTRY_VERIFY_WITH_TIMEOUT(c().GifPlayer2->Left() < parking * 0.6f, 10'000);
+    save(QStringLiteral("experiment_walker.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
+    EXPECT_EQ(c().GifPlayer2->Left(), parking);
+
+    press(c().cmdStartAudio);
+    EXPECT_FALSE(c().cmdStartAudio->Enabled());
+    for (int i = 0; i < 4; ++i) {
+        QTRY_VERIFY(!Walk_Busy);
+        clock.setNext(0);
+        experiment().Stimulus_TimerProc(Audio_Cue_Timer);
+        ASSERT_TRUE(experiment().listenerArmed());
+        ASSERT_FALSE(sound.calls().empty());
+        EXPECT_TRUE(sound.calls().back().loop);
+        clock.setNext(250'000'000);
+        press(c().ucgif);
+        EXPECT_EQ(sound.calls().back().kind, FakeSoundEngine::Call::Stop);
+    }
+    QTRY_VERIFY(c().cmdadd[0]->Visible());
+    EXPECT_EQ(c().cl5->ListCount(), 4);
+    EXPECT_EQ(c().l9->Caption(),
+              "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.25 seconds");
+    save(QStringLiteral("experiment_audio_result.png"));
+
+    press(c().cmdadd[0]);
+    EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
+    EXPECT_EQ(itemsOf(*c().CL4), QStringList{"0.25"});
+    EXPECT_FALSE(c().P5->Visible());
+    EXPECT_TRUE(c().P3->Visible());
+    EXPECT_TRUE(c().command1->Enabled());
+    EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
