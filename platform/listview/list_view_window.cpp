@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -206,7 +207,7 @@ void ListViewWindow::applyHeaderStyle()
 
 QColor ListViewWindow::backColor() const
 {
-    return m_report->viewport()->palette().color(QPalette::Base);
+    return m_report->palette().color(QPalette::Base);
 }
 
 void ListViewWindow::setBackColor(const QColor &color)
@@ -216,10 +217,28 @@ void ListViewWindow::setBackColor(const QColor &color)
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, color);
         view->setPalette(palette);
-        QPalette viewportPalette = view->viewport()->palette();
-        viewportPalette.setColor(QPalette::Base, color);
-        viewportPalette.setBrush(QPalette::Base, color);
-        view->viewport()->setPalette(viewportPalette);
+    }
+    applyBackground();
+}
+
+// The background colour, and over it the tiled background picture when there is one.
+void ListViewWindow::applyBackground()
+{
+    const QColor color = backColor();
+    QBrush brush(color);
+    if (!m_backgroundImage.isNull()) {
+        QPixmap tile(m_backgroundImage.size());
+        tile.fill(color);
+        QPainter painter(&tile);
+        painter.drawImage(0, 0, m_backgroundImage);
+        painter.end();
+        brush = QBrush(tile);
+    }
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        QPalette palette = view->viewport()->palette();
+        palette.setBrush(QPalette::Base, brush);
+        view->viewport()->setPalette(palette);
     }
 }
 
@@ -249,12 +268,8 @@ bool ListViewWindow::setBackgroundImage(const QImage &picture)
     if (picture.isNull()) {
         return false;
     }
-    for (QAbstractItemView *view :
-         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
-        QPalette palette = view->viewport()->palette();
-        palette.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(picture)));
-        view->viewport()->setPalette(palette);
-    }
+    m_backgroundImage = picture;
+    applyBackground();
     return true;
 }
 

@@ -88,7 +88,8 @@ public:
     // The colour behind item texts; an invalid colour lets the background show through.
     QColor textBackColor() const { return m_textBackColor; }
     void setTextBackColor(const QColor &color);
-    // Tiles `picture` as the background; false for a null picture.
+    // Tiles `picture` over the background colour, which stays as it is; false for a null
+    // picture.
     bool setBackgroundImage(const QImage &picture);
     void setListFont(const QFont &font);
 
@@ -179,6 +180,7 @@ private:
     bool isDoubleClickPress(const QEvent *event);
     void applySelectionMode();
     void applyHeaderStyle();
+    void applyBackground();
 
     ListViewModel *m_model = nullptr;
     QItemSelectionModel *m_selection = nullptr;
@@ -191,6 +193,7 @@ private:
     quint32 m_styles = 0;
     bool m_headerButtons = true;
     QColor m_textBackColor;
+    QImage m_backgroundImage;
     std::shared_ptr<const ImageList> m_normalImages;
     std::shared_ptr<const ImageList> m_smallImages;
     QPointer<QLineEdit> m_editor;

@@ -305,6 +305,14 @@ TEST(ListViewContent, BackgroundPictureOnlyFromLocalFiles)
     EXPECT_TRUE(host.view->BackgroundPictureSet(QUrl::fromLocalFile(path).toString()));
     EXPECT_FALSE(host.view->listView()->textBackColor().isValid());
     EXPECT_TRUE(host.view->BackgroundPictureSet(path));
+    // The picture lies over the background colour, which reads back unchanged and, set
+    // again, leaves the picture in place.
+    const QPoint belowTheRows(150, host.view->height() - 10);
+    EXPECT_EQ(host.view->BackColor(), rgbColor(250, 250, 250));
+    EXPECT_EQ(host.view->grab().toImage().pixelColor(belowTheRows), QColor(10, 200, 30));
+    host.view->setBackColor(rgbColor(0, 0, 90));
+    EXPECT_EQ(host.view->BackColor(), rgbColor(0, 0, 90));
+    EXPECT_EQ(host.view->grab().toImage().pixelColor(belowTheRows), QColor(10, 200, 30));
 }
 
 } // namespace

@@ -232,7 +232,8 @@ TEST(ListViewEvents, TrackSelectSelectsTheItemTheMouseRestsOn)
     host.view->setTrackSelect(true);
     EventLog log(host.view);
     QTest::mouseMove(host.items()->viewport(), rowCentre(host, 1));
-    EXPECT_EQ(host.view->listView()->hotItem(), 1);
+    // The pointer's move reaches the window through the window system's queue.
+    QTRY_COMPARE(host.view->listView()->hotItem(), 1);
     QTRY_VERIFY(host.view->ItemSelected(1));
     EXPECT_TRUE(log.names.contains(QStringLiteral("ItemClick(1)"))) << log.text();
 }
