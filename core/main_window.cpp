@@ -109,12 +109,13 @@ void MainFrm::loadForm()
         FormLoader(MainControls::registry()).loadFile(MainControls::FormFile, this, &error);
     // The form file is compiled in: a failure here is a fault of the build, not of the user.
     if (!loaded) {
-        qFatal("main window form: %s", qPrintable(error));
+        reportFatalError(QStringLiteral("main window form: ") + error);
     }
     m_form = std::make_unique<FormControls>(std::move(*loaded));
     const QStringList missing = m_controls.bind(*m_form);
     if (!missing.isEmpty()) {
-        qFatal("main window form lacks: %s", qPrintable(missing.join(QStringLiteral(", "))));
+        reportFatalError(QStringLiteral("main window form lacks: ") +
+                         missing.join(QStringLiteral(", ")));
     }
 }
 

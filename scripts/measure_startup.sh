@@ -6,7 +6,8 @@
 # Each run uses a fresh scratch home (so the settings file is created as on a first start).
 set -euo pipefail
 runs="${1:-5}"
-program="${BUILD_DIR:-build}/app/tavvik-reaction-times"
+# PROGRAM names another program to measure the same way (a reference run).
+program="${PROGRAM:-${BUILD_DIR:-build}/app/tavvik-reaction-times}"
 title="Tavvik Reaction Times"
 for run in $(seq 1 "$runs"); do
     home="$(mktemp -d)"

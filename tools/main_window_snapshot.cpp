@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
         }
         window.Show_Results_Count();
     }
-    settle(1500);
+    // Long enough for the animals to finish the one pass their GIFs play when shown.
+    settle(4000);
     const QPixmap picture = window.screen()->grabWindow(window.winId());
     if (!picture.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

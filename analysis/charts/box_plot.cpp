@@ -1,5 +1,6 @@
 #include "analysis/chart_canvas.h"
 #include "analysis/charts/box_plot_scale.h"
+#include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
 #include "platform/twips.h"
 
@@ -10,8 +11,8 @@ namespace {
 // A cross of 8 by 8 pixels about (x, y), each end rounded from the unrounded centre.
 void drawCross(ChartCanvas &canvas, double x, double y)
 {
-    canvas.line(roundEven(x - 4), roundEven(y - 4), roundEven(x + 4), roundEven(y + 4));
-    canvas.line(roundEven(x - 4), roundEven(y + 4), roundEven(x + 4), roundEven(y - 4));
+    canvas.line(pixelOf(x - 4), pixelOf(y - 4), pixelOf(x + 4), pixelOf(y + 4));
+    canvas.line(pixelOf(x - 4), pixelOf(y + 4), pixelOf(x + 4), pixelOf(y - 4));
 }
 
 } // namespace
@@ -74,7 +75,7 @@ void Draw_BoxPlot(ChartCanvas &canvas, const ChartInputs &inputs,
         canvas.lineTo(xQ3, boxTop);
         // Only the inside is filled: a seed on or beyond the right edge's stroke would flood the
         // background (a narrow box, or none at all when the quartiles meet).
-        const int seedX = roundEven(W * 0.05 + scale.offset(summary.Q1) + 5);
+        const int seedX = pixelOf(W * 0.05 + scale.offset(summary.Q1) + 5);
         const int halfPen = canvas.penWidth() / 2;
         if (seedX > xQ1 + halfPen && seedX < xQ3 - halfPen) {
             canvas.fillFrom(seedX, whiskerY, ChartColor::Fill);

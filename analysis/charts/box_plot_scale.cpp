@@ -1,5 +1,7 @@
 #include "analysis/charts/box_plot_scale.h"
 
+#include "analysis/charts/chart_pixels.h"
+
 #include "analysis/maths.h"
 #include "platform/twips.h"
 
@@ -8,12 +10,12 @@
 
 int BoxPlotScale::offset(double value) const
 {
-    return roundEven((value / unit - s) * k);
+    return pixelOf((value / unit - s) * k);
 }
 
 int BoxPlotScale::x(double value, int width) const
 {
-    return roundEven(width * 0.05 + offset(value));
+    return pixelOf(width * 0.05 + offset(value));
 }
 
 BoxPlotScale boxPlotScale(const Data_Summary &summary, int accuracy, int width)

@@ -4,7 +4,6 @@
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
-#include <algorithm>
 
 ClassTable layoutClassTable(std::span<std::int32_t> data, int H)
 {
@@ -58,10 +57,4 @@ void drawSeparator(ChartCanvas &canvas, double x, const ClassTable &table)
 {
     const int column = roundEven(x);
     canvas.line(column, 15, column, roundEven(table.bottom));
-}
-
-QString visiblePart(const QString &text, double left, int width)
-{
-    const qsizetype room = std::max<qsizetype>(0, static_cast<qsizetype>(width - left)) + 2;
-    return text.size() > room ? text.left(room) : text;
 }

@@ -2,7 +2,6 @@
 
 #include "analysis/charts/grouped_classes.h"
 
-#include <QString>
 
 class ChartCanvas;
 
@@ -32,8 +31,3 @@ void fillHeaderBand(ChartCanvas &canvas, int x, int H, const ClassTable &table);
 
 // A column separator at x from the top of the frame to the table's bottom.
 void drawSeparator(ChartCanvas &canvas, double x, const ClassTable &table);
-
-// The start of `text` that can show in a box `width` wide when drawn from `left`: every
-// character is at least a pixel wide, so what is cut off would be drawn past the box. Long
-// tallies and leaves would otherwise lay out thousands of characters nobody sees.
-QString visiblePart(const QString &text, double left, int width);

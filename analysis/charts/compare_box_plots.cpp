@@ -1,4 +1,5 @@
 #include "analysis/chart_canvas.h"
+#include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
 #include "analysis/maths.h"
 #include "platform/twips.h"
@@ -27,7 +28,7 @@ struct CompareAxis
     float ppu = 0; // pixels per hundredth, single precision as the box's scale arithmetic
     double left = 0;
 
-    int x(double value) const { return roundEven((value - lo) * static_cast<double>(ppu) + left); }
+    int x(double value) const { return pixelOf((value - lo) * static_cast<double>(ppu) + left); }
 };
 
 std::optional<CompareAxis> compareAxis(std::span<const std::int32_t> visual,

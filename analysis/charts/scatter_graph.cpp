@@ -1,4 +1,5 @@
 #include "analysis/chart_canvas.h"
+#include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
 #include "analysis/maths.h"
 #include "platform/twips.h"
@@ -121,7 +122,7 @@ void Draw_Scatter_Graph(ChartCanvas &canvas, const ChartInputs &inputs,
     const bool gateOpen = captionIs(inputs.scatterCaption, u"Hide Coordinates");
     const bool plotted = xAxis && yAxis;
     const auto at = [&](double v, double a) {
-        return QPoint(roundEven(W * 0.2 + xAxis->offset(v)), roundEven(H * 0.8 - yAxis->offset(a)));
+        return QPoint(pixelOf(W * 0.2 + xAxis->offset(v)), pixelOf(H * 0.8 - yAxis->offset(a)));
     };
     if (gateOpen && plotted) {
         canvas.setPenWidth(1);

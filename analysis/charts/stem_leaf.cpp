@@ -1,11 +1,21 @@
 #include "analysis/chart_canvas.h"
 #include "analysis/charts/charts.h"
-#include "analysis/charts/class_table.h"
 #include "analysis/charts/stem_leaf_rows.h"
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 namespace {
+
+// The start of `text` that can show in a box `width` wide when drawn from `left`: every
+// character is at least a pixel wide, so what is cut off would be drawn past the box. A row of
+// thousands of leaves would otherwise lay out characters nobody sees.
+QString visiblePart(const QString &text, double left, int width)
+{
+    const qsizetype room = std::max<qsizetype>(0, static_cast<qsizetype>(width - left)) + 2;
+    return text.size() > room ? text.left(room) : text;
+}
 
 // The largest text height from rowHeight down to 12 at which `widest` fits right of the
 // separator; 12 when none does.

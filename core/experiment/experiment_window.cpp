@@ -30,7 +30,6 @@ ExperimentWindow::ExperimentWindow(MainFrm &form)
     : QObject(&form)
     , m_form(form)
     , m_c(form.controls())
-    , m_timers(this)
     , m_experiment(*this, m_timers)
 {
     connectControls();

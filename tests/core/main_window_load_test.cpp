@@ -1,4 +1,5 @@
 #include "controls/lists/owner_list.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "tests/core/main_window_fixture.h"
@@ -88,6 +89,54 @@ TEST(MainWindowLoad, WindowKeepsItsMinimumOuterSize)
     const QSize margins = f.window->frameGeometry().size() - f.window->geometry().size();
     const QSize expectedMargins = margins.isEmpty() ? MainFrm::FallbackFrameMargins : margins;
     EXPECT_EQ(f.window->minimumSize(), MainFrm::MinimumOuterSize - expectedMargins);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowLoad, NothingMovesWhileMinimisedAndRestoringLaysOutAgain)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    const float left = c.P3->Left();
+    const float top = c.P3->Top();
+
+    f.window->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f.window->isMinimized());
+    f.window->resize(f.window->width(), f.window->height() + 60);
+    EXPECT_EQ(c.P3->Top(), top) << "minimised: no layout";
+
+    f.window->setWindowState(Qt::WindowNoState);
+    // 60 pixels taller: the panel stays centred below the toolbar, 450 twips lower.
+    QTRY_COMPARE(c.P3->Top(), top + 450);
+    EXPECT_EQ(c.P3->Left(), left);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowLoad, FreshStartWithTheExperimentShowsThreeAnimalsAndFourAttempts)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+    MainFrm window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MainControls &c = window.controls();
+    ASSERT_NE(c.GifPlayer1, nullptr);
+    EXPECT_EQ(c.GifPlayer1->Count(), 3);
+    EXPECT_EQ(c.dd1->Title(), QStringLiteral("3"));
+    EXPECT_EQ(c.DD2->Title(), QStringLiteral("4"));
+    // The row stands centred in the recording panel.
+    const float width = c.GifPlayer1->at(0)->Width();
+    const float left = c.GifPlayer1->at(0)->Left();
+    EXPECT_NEAR(left + 3 * width / 2, c.P3->ScaleWidth() / 2, 15);
+    window.grab().save(buildOutputPath(QStringLiteral("main_window_with_experiment.png")));
 }
 
 } // namespace

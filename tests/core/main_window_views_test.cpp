@@ -3,6 +3,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/timer_control.h"
 #include "tests/core/main_window_fixture.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,55 @@ TEST(MainWindowViews, SettingsPanelLocksAndItsTitlesFollow)
     f.window->Settings_Enabled(true);
     EXPECT_TRUE(c.pSettings->isEnabled());
     EXPECT_EQ(c.DD2->TitleBackColor(), rgbColor(255, 255, 255));
+}
+
+} // namespace
+
+namespace {
+
+// Every control of a panel lies inside it (nothing cut off by the panel's edge).
+void expectInside(QWidget &panel)
+{
+    for (QWidget *child : panel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(&panel) || child->geometry().isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(child->objectName().toStdString() + " " +
+                     std::string(child->metaObject()->className()));
+        const auto *control = dynamic_cast<FormControl *>(child);
+        SCOPED_TRACE(control ? control->Name().toStdString() : std::string("?"));
+        EXPECT_TRUE(panel.rect().contains(child->geometry()))
+            << child->geometry().x() << "," << child->geometry().y() << " "
+            << child->geometry().width() << "x" << child->geometry().height() << " in "
+            << panel.width() << "x" << panel.height();
+    }
+}
+
+TEST(MainWindowViews, EveryViewFitsItsPanelAtTheSmallestSize)
+{
+    ViewsFixture f;
+    MainControls &c = f.c();
+    f.window->resize(f.window->minimumSize());
+    f.addResults(8, true);
+    expectInside(*c.P3);
+    expectInside(*c.pSettings);
+    expectInside(*c.P2);
+    f.window->grab().save(buildOutputPath(QStringLiteral("main_window_recording.png")));
+    const struct
+    {
+        int button;
+        const char *picture;
+    } views[] = {{Averages, "main_window_averages.png"},
+                 {Groups, "main_window_groups.png"},
+                 {Compare, "main_window_compare.png"}};
+    for (const auto &view : views) {
+        SCOPED_TRACE(view.picture);
+        f.clickToolbar(view.button);
+        QWidget &page = *c.p4[static_cast<size_t>(view.button - Averages)];
+        ASSERT_TRUE(page.isVisible());
+        expectInside(page);
+        f.window->grab().save(buildOutputPath(QLatin1String(view.picture)));
+    }
 }
 
 } // namespace

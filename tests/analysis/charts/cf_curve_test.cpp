@@ -1,6 +1,8 @@
 #include "analysis/charts/cf_curve_scale.h"
 #include "analysis/charts/charts.h"
+#include "analysis/picture_box_canvas.h"
 #include "analysis/text_drawing.h"
+#include "platform/forms/picture_box.h"
 #include "tests/analysis/charts/chart_test_support.h"
 
 #include <gtest/gtest.h>
@@ -218,4 +220,24 @@ TEST(CfCurve, WholeTermReadOffsFindTheCurve)
     for (const RecordedText &text : canvas.texts()) {
         EXPECT_GE(text.at.x(), 0);
     }
+}
+
+TEST(CfCurve, ReadOffsWorkOnAPictureBox)
+{
+    PictureBox box;
+    box.setBackColor(Back);
+    box.resize(600, 400);
+    PictureBoxCanvas canvas(box);
+    Values data{23, 37, 40, 49, 50, 112};
+    Draw_CF_Curve(canvas, curveShown(), data);
+    // Each read-off runs down its column to 15 pixels above the bottom: dotted dark red.
+    for (const int column : {210, 170, 250}) {
+        SCOPED_TRACE(column);
+        int dots = 0;
+        for (int y = 0; y < 400; ++y) {
+            dots += canvas.pixel(column, y) == ChartColor::Value;
+        }
+        EXPECT_GT(dots, 20);
+    }
+    EXPECT_EQ(box.ScaleMode(), PictureBox::vbTwips);
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/random.h"
 #include "platform/sound/fake_sound_engine.h"
@@ -17,7 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,6 +55,10 @@ protected:
         Walk_Busy = false;
         EXPECT_TRUE(f.show());
         experimentWindow = f.window->findChild<ExperimentWindow *>();
+        // The idle animation would draw from the scripted numbers at its own moments.
+        if (experimentWindow) {
+            experiment().Stop_All_Timers();
+        }
     }
     ~WindowRun() override { Walk_Busy = false; }
 
@@ -71,7 +82,17 @@ protected:
             press(armed);
         }
     }
-    void save(const QString &name) { f.window->grab().save(buildOutputPath(name)); }
+    // The window as it draws itself; on a real display (Xvfb) also as the screen shows it.
+    void save(const QString &name)
+    {
+        f.window->grab().save(buildOutputPath(name));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QApplication::processEvents();
+            QGuiApplication::primaryScreen()
+                ->grabWindow(f.window->winId())
+                .save(buildOutputPath(QStringLiteral("xvfb_") + name));
+        }
+    }
     MainControls &c() { return f.window->controls(); }
 
     WindowFixture f;
@@ -144,8 +165,25 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
 
     press(c().cmdStartAudio);
     EXPECT_FALSE(c().cmdStartAudio->Enabled());
-    for (int i = 0; i < 4; ++i) {
-        QTRY_VERIFY(!Walk_Busy);
+
+    // A press already queued when the cue comes is handled after the cue has started the
+    // watch and armed the listener: it times from this cue, never from an earlier start.
+    QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
+    const QPoint centre = c().ucgif->rect().center();
+    QCoreApplication::postEvent(
+        c().ucgif, new QMouseEvent(QEvent::MouseButtonPress, centre, c().ucgif->mapToGlobal(centre),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    clock.setNext(5'000'000'000);
+    experiment().Stimulus_TimerProc(Audio_Cue_Timer);
+    EXPECT_EQ(c().cl5->ListCount(), 0);
+    clock.setNext(5'000'000'000 + 100'000'000);
+    QTRY_COMPARE(c().cl5->ListCount(), 1);
+    EXPECT_EQ(c().cl5->ItemText(0), "1)    0.1");
+    QTest::mouseRelease(c().ucgif, Qt::LeftButton, {}, centre);
+
+    for (int i = 1; i < 4; ++i) {
+        // The walker may set off between attempts; the cue waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
         clock.setNext(0);
         experiment().Stimulus_TimerProc(Audio_Cue_Timer);
         ASSERT_TRUE(experiment().listenerArmed());
@@ -158,14 +196,55 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     QTRY_VERIFY(c().cmdadd[0]->Visible());
     EXPECT_EQ(c().cl5->ListCount(), 4);
     EXPECT_EQ(c().l9->Caption(),
-              "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.25 seconds");
+              "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.2125 seconds");
     save(QStringLiteral("experiment_audio_result.png"));
 
     press(c().cmdadd[0]);
     EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
-    EXPECT_EQ(itemsOf(*c().CL4), QStringList{"0.25"});
+    EXPECT_EQ(itemsOf(*c().CL4), QStringList{"0.2125"});
     EXPECT_FALSE(c().P5->Visible());
     EXPECT_TRUE(c().P3->Visible());
     EXPECT_TRUE(c().command1->Enabled());
     EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
+
+TEST_F(WindowRun, RowOfAnimalsLoadsUnloadsAndCentres)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    ControlArray &row = *c().GifPlayer1;
+    const auto lefts = [&] {
+        std::vector<float> values;
+        for (int i = 0; i < row.Count(); ++i) {
+            values.push_back(row.item<GifPlayer>(i)->Left());
+        }
+        return values;
+    };
+    const float w = row.item<GifPlayer>(0)->Width();
+    const auto expected = [&](int n) {
+        std::vector<float> values;
+        const int left0 = int(std::nearbyint((c().P3->ScaleWidth() - w * n) / 2));
+        for (int i = 0; i < n; ++i) {
+            values.push_back(float(i) * w + float(left0));
+        }
+        return values;
+    };
+
+    const int drawn = random.drawn();
+    random.push(0.2); // element 3: GIF 1
+    random.push(0.7); // element 4: GIF 2
+    c().List1->setListIndex(4);
+    EXPECT_EQ(row.Count(), 5);
+    EXPECT_EQ(random.drawn(), drawn + 2);
+    EXPECT_EQ(c().dd1->Title(), "5");
+    EXPECT_EQ(lefts(), expected(5));
+    EXPECT_EQ(row.item<GifPlayer>(4)->Top(), row.item<GifPlayer>(0)->Top());
+    save(QStringLiteral("experiment_five_animals.png"));
+
+    c().List1->setListIndex(0);
+    EXPECT_EQ(row.Count(), 1);
+    EXPECT_EQ(lefts(), expected(1));
+    // The same count again only centres the row.
+    c().List1->setListIndex(0);
+    EXPECT_EQ(row.Count(), 1);
+    EXPECT_EQ(random.drawn(), drawn + 2);
 }
