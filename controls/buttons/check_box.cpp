@@ -215,7 +215,11 @@ void Check::mousePressEvent(QMouseEvent *event)
 {
     // Accepted in every case: presses on the box never fall through to the host.
     event->accept();
-    const Part part = partAt(event->position().toPoint());
+    // While another button holds the mouse on a part, this press belongs to that part too,
+    // wherever the pointer is.
+    const bool held = (event->buttons() & ~event->button()) != Qt::NoButton;
+    const Part part =
+        held && m_pressedPart != Part::None ? m_pressedPart : partAt(event->position().toPoint());
     if (part == Part::None) {
         return;
     }
@@ -248,7 +252,10 @@ void Check::mouseReleaseEvent(QMouseEvent *event)
     if (m_pressedPart == Part::None) {
         return;
     }
-    m_pressedPart = Part::None;
+    // Each button's release is handled; the part lets go once no button is down.
+    if (event->buttons() == Qt::NoButton) {
+        m_pressedPart = Part::None;
+    }
     release(event);
 }
 

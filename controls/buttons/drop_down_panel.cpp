@@ -163,6 +163,14 @@ void DDFrm::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+void DDFrm::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is the title's double click, not another click: a
+    // quick double click on an OpenOn 2 title opens the panel once.
+    event->accept();
+    m_labelPressed = false;
+}
+
 // ---- layout and drawing -------------------------------------------------------------------
 
 int DDFrm::borderWidth() const

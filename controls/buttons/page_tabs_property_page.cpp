@@ -98,11 +98,15 @@ void PageTabsPropertyPage::ApplyChanges()
     if (!tabs) {
         return;
     }
-    // Everything is converted and checked against what each set will see before the first
-    // set, so a bad field applies nothing.
+    // Each field is converted and checked against what its set will see, in the order the
+    // sets run, before the first set: a bad field applies nothing, and the error reported is
+    // the one the first failing set would raise.
     const int active = textToInteger16(m_activeTab->text());
+    if (active < 0 || active >= tabs->NumberOfTabs()) {
+        throw ControlError(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    }
     const int count = textToInteger16(m_numberOfTabs->text());
-    if (active < 0 || active >= tabs->NumberOfTabs() || count < 1 || count > 10) {
+    if (count < 1 || count > 10) {
         throw ControlError(InvalidPropertyValue, QStringLiteral("Invalid property value"));
     }
     const int fields = TabCaptions::fieldCount(tabs->Captions());

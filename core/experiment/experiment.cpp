@@ -77,7 +77,7 @@ void Experiment::Stimulus_TimerProc(int id)
         // measured time holds one repaint, not three.
         m_view.holdAnimalPaint(k, true);
         m_view.setAnimalAction(k, 4);
-        tagOf(k) = AnimalTag::Armed;
+        setTag(k, AnimalTag::Armed);
         m_view.setAnimalAction(k, 3);
         m_view.holdAnimalPaint(k, false);
         m_view.setAnimalAction(k, 3);
@@ -86,14 +86,17 @@ void Experiment::Stimulus_TimerProc(int id)
         return;
     }
     case Visual_Idle_Timer: {
-        const int k = randomIndex(m_view.animalCount(), randomUnit());
-        AnimalTag &tag = tagOf(k);
-        if (tag == AnimalTag::Moved) {
-            tag = AnimalTag::Rest;
-            m_view.setAnimalAction(k, 0);
-        } else if (tag == AnimalTag::Rest) {
-            tag = AnimalTag::Moved;
-            m_view.setAnimalAction(k, 3);
+        const int count = m_view.animalCount();
+        if (count > 0) {
+            const int k = randomIndex(count, randomUnit());
+            AnimalTag &tag = tagOf(k);
+            if (tag == AnimalTag::Moved) {
+                tag = AnimalTag::Rest;
+                m_view.setAnimalAction(k, 0);
+            } else if (tag == AnimalTag::Rest) {
+                tag = AnimalTag::Moved;
+                m_view.setAnimalAction(k, 3);
+            }
         }
         m_timers.setTimer(Visual_Idle_Timer, Idle_Milliseconds);
         return;
@@ -134,16 +137,18 @@ void Experiment::Stimulus_TimerProc(int id)
     }
 }
 
+void Experiment::setTag(int index, AnimalTag tag)
+{
+    if (index >= 0 && index < m_view.animalCount()) {
+        tagOf(index) = tag;
+    }
+}
+
 Experiment::AnimalTag &Experiment::tagOf(int index)
 {
-    const int count = m_view.animalCount();
-    if (int(m_tags.size()) < count) {
-        m_tags.resize(std::size_t(count), AnimalTag::Rest);
-    }
-    if (index < 0 || index >= int(m_tags.size())) {
-        static AnimalTag none;
-        none = AnimalTag::Rest;
-        return none;
+    // The row may have grown since the tags were last sized; new animals are at rest.
+    if (int(m_tags.size()) <= index) {
+        m_tags.resize(std::size_t(index) + 1, AnimalTag::Rest);
     }
     return m_tags[std::size_t(index)];
 }
@@ -164,7 +169,7 @@ void Experiment::animalsChanged()
 void Experiment::disarmAnimals()
 {
     if (m_armed >= 0) {
-        tagOf(m_armed) = AnimalTag::Rest;
+        setTag(m_armed, AnimalTag::Rest);
         if (m_armed < m_view.animalCount()) {
             m_view.setAnimalAction(m_armed, 0);
         }
@@ -205,7 +210,7 @@ void Experiment::GifPlayer1_MouseDown(int index)
         m_visualTimes[std::size_t(k)] = seconds;
         m_view.addVisualAttempt(attemptLine(k, seconds));
         m_view.setAnimalAction(index, 3);
-        tagOf(index) = AnimalTag::Rest;
+        setTag(index, AnimalTag::Rest);
         m_armed = -1;
         if (k < int(m_visualTimes.size()) - 1) {
             m_state = RunState::VisualWaiting;

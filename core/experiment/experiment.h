@@ -80,7 +80,10 @@ public:
 private:
     enum class AnimalTag { Rest, Moved, Armed };
 
+    // The tag of animal `index`, which must be in the row (0 ... count - 1).
     AnimalTag &tagOf(int index);
+    // Sets the tag of animal `index`; does nothing for an index outside the row.
+    void setTag(int index, AnimalTag tag);
     void disarmAnimals();
     void finishVisualRun();
     void handOverToAudio();

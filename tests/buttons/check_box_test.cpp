@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -151,6 +153,24 @@ TEST_F(CheckBoxTest, MouseDownHandlerSettingTheRightButtonKeepsTheValue)
     QTest::mousePress(check, Qt::LeftButton, {}, boxPoint());
     EXPECT_EQ(check->Value(), 0);
     EXPECT_EQ(events, std::vector<std::string>{"MouseDown 1"});
+}
+
+TEST_F(CheckBoxTest, EachButtonsReleaseIsHandledWhileAnotherIsDown)
+{
+    // Left down on the box, right pressed and let go while it is held (off the box), then
+    // the left released: the right press only raises MouseDown, the left release clicks.
+    const QPoint box = boxPoint();
+    const QPoint away(box.x() + 400, box.y());
+    QTest::mousePress(check, Qt::LeftButton, {}, box);
+    QMouseEvent rightDown(QEvent::MouseButtonPress, away, check->mapToGlobal(away), Qt::RightButton,
+                          Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(check, &rightDown);
+    QMouseEvent rightUp(QEvent::MouseButtonRelease, away, check->mapToGlobal(away), Qt::RightButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(check, &rightUp);
+    QTest::mouseRelease(check, Qt::LeftButton, {}, away);
+    EXPECT_EQ(check->Value(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"MouseDown 1", "MouseDown 2", "Click"}));
 }
 
 TEST_F(CheckBoxTest, CaptionPressIsABoxPress)

@@ -199,6 +199,22 @@ TEST_F(DropDownPanelTest, SecondTitleClickClosesAnOpenOnTwoPanel)
     EXPECT_TRUE(panel->Collapsed());
 }
 
+TEST_F(DropDownPanelTest, DoubleClickOnTheTitleIsOneClick)
+{
+    load(2);
+    QSignalSpy expanding(panel, &DDFrm::BeforeExpand);
+    QSignalSpy collapsed(panel, &DDFrm::AfterCollapse);
+    const QPoint title = panel->labelRect().center() + QPoint(2, 2);
+    // As the window system delivers it: the second press comes as a double click.
+    QTest::mousePress(panel, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, title);
+    QTest::mouseDClick(panel, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, title);
+    EXPECT_TRUE(panel->Expanded());
+    EXPECT_EQ(expanding.count(), 1);
+    EXPECT_EQ(collapsed.count(), 0);
+}
+
 TEST_F(DropDownPanelTest, PollCountsTheWindowsRightAndBottomEdgeInside)
 {
     load(1);

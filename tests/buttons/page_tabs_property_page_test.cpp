@@ -128,6 +128,8 @@ TEST_F(PageTabsPropertyPageTest, InvalidInputAppliesNothing)
         {"count 0", "0", "0", "Means", 0, 380},
         {"count 11", "0", "11", "Means", 0, 380},
         {"caption beyond the strip's fields", "1", "4", "Means", 9, 381},
+        {"active tab out of range is found before a count that is no number", "7", "four", "Means",
+         0, 380},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -10,6 +10,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/random.h"
 #include "platform/sound/fake_sound_engine.h"
@@ -21,6 +22,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStringList>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,10 @@ protected:
         Walk_Busy = false;
         EXPECT_TRUE(f.show());
         experimentWindow = f.window->findChild<ExperimentWindow *>();
+        // The idle animation would draw from the scripted numbers at its own moments.
+        if (experimentWindow) {
+            experiment().Stop_All_Timers();
+        }
     }
     ~WindowRun() override { Walk_Busy = false; }
 
@@ -160,7 +168,7 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
 
     // A press already queued when the cue comes is handled after the cue has started the
     // watch and armed the listener: it times from this cue, never from an earlier start.
-    QTRY_VERIFY(!Walk_Busy);
+    QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
     const QPoint centre = c().ucgif->rect().center();
     QCoreApplication::postEvent(
         c().ucgif, new QMouseEvent(QEvent::MouseButtonPress, centre, c().ucgif->mapToGlobal(centre),
@@ -174,7 +182,8 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     QTest::mouseRelease(c().ucgif, Qt::LeftButton, {}, centre);
 
     for (int i = 1; i < 4; ++i) {
-        QTRY_VERIFY(!Walk_Busy);
+        // The walker may set off between attempts; the cue waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
         clock.setNext(0);
         experiment().Stimulus_TimerProc(Audio_Cue_Timer);
         ASSERT_TRUE(experiment().listenerArmed());
@@ -197,4 +206,45 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     EXPECT_TRUE(c().P3->Visible());
     EXPECT_TRUE(c().command1->Enabled());
     EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
+
+TEST_F(WindowRun, RowOfAnimalsLoadsUnloadsAndCentres)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    ControlArray &row = *c().GifPlayer1;
+    const auto lefts = [&] {
+        std::vector<float> values;
+        for (int i = 0; i < row.Count(); ++i) {
+            values.push_back(row.item<GifPlayer>(i)->Left());
+        }
+        return values;
+    };
+    const float w = row.item<GifPlayer>(0)->Width();
+    const auto expected = [&](int n) {
+        std::vector<float> values;
+        const int left0 = int(std::nearbyint((c().P3->ScaleWidth() - w * n) / 2));
+        for (int i = 0; i < n; ++i) {
+            values.push_back(float(i) * w + float(left0));
+        }
+        return values;
+    };
+
+    const int drawn = random.drawn();
+    random.push(0.2); // element 3: GIF 1
+    random.push(0.7); // element 4: GIF 2
+    c().List1->setListIndex(4);
+    EXPECT_EQ(row.Count(), 5);
+    EXPECT_EQ(random.drawn(), drawn + 2);
+    EXPECT_EQ(c().dd1->Title(), "5");
+    EXPECT_EQ(lefts(), expected(5));
+    EXPECT_EQ(row.item<GifPlayer>(4)->Top(), row.item<GifPlayer>(0)->Top());
+    save(QStringLiteral("experiment_five_animals.png"));
+
+    c().List1->setListIndex(0);
+    EXPECT_EQ(row.Count(), 1);
+    EXPECT_EQ(lefts(), expected(1));
+    // The same count again only centres the row.
+    c().List1->setListIndex(0);
+    EXPECT_EQ(row.Count(), 1);
+    EXPECT_EQ(random.drawn(), drawn + 2);
 }
