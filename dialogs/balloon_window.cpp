@@ -300,6 +300,10 @@ void BalloonWindow::endDrag()
     }
     m_dragging = false;
     if (!m_noBalloon) {
-        n_RefreshShadow();
+        // What the box uncovered is drawn again before the shadow copies the screen.
+        QCoreApplication::processEvents();
+        if (!m_dragging) {
+            n_RefreshShadow();
+        }
     }
 }

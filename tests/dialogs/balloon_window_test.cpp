@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,6 +134,37 @@ TEST_F(BalloonWindowTest, DraggingDropsThePointerAndTakesTheShadowAgain)
     EXPECT_EQ(form->canvas().pixelColor(43, 15), QColor(Qt::black));
     const int h = form->height();
     expectNear(form->canvas().pixelColor(150, h - 24), shadowAt(form->pos(), 150, h - 24, 200));
+}
+
+TEST_F(BalloonWindowTest, AfterADragTheShadowCopiesTheScreenAsRedrawnBeneathTheBox)
+{
+    // The screen the box uncovered is drawn again by events still pending when the drag ends.
+    struct SwitchableScreen : ScreenSource
+    {
+        ScreenSource *current = nullptr;
+        std::optional<QImage> grab(const QRect &area) override { return current->grab(area); }
+    };
+    FakeDesktop desktop(screen, {200, 150});
+    QImage redrawnPicture(screen, QImage::Format_RGB32);
+    redrawnPicture.fill(QColor(240, 220, 60));
+    ImageScreenSource redrawn(redrawnPicture);
+    SwitchableScreen switchable;
+    switchable.current = &desktop.source;
+    ScopedScreenSource installed(switchable);
+
+    auto form = openBox();
+    BoxPanel *panel = form->messagePanel();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseMove(panel, QPoint(154, 9));
+    QMetaObject::invokeMethod(
+        form.get(), [&] { switchable.current = &redrawn; }, Qt::QueuedConnection);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(154, 9),
+                        panel->mapToGlobal(QPointF(154, 9)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(panel, &release);
+    ASSERT_FALSE(form->isDragging());
+    const int h = form->height();
+    expectNear(form->canvas().pixelColor(150, h - 24), dimmed(QColor(240, 220, 60), 200));
 }
 
 TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangle)
