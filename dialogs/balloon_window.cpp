@@ -82,7 +82,8 @@ bool BalloonWindow::shapeBalloon(bool noPointer, float x, float y)
     m_canvas.fill(Qt::black);
     if (noPointer) {
         m_pointerStyle.reset();
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+        move(
+            keptOnScreen(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2)));
     } else {
         const QPoint target = balloonTarget(x, y, cursorPosition());
         m_pointerStyle = pointerStyleFor(target, screen);
@@ -299,6 +300,10 @@ void BalloonWindow::endDrag()
     }
     m_dragging = false;
     if (!m_noBalloon) {
-        n_RefreshShadow();
+        // What the box uncovered is drawn again before the shadow copies the screen.
+        QCoreApplication::processEvents();
+        if (!m_dragging) {
+            n_RefreshShadow();
+        }
     }
 }

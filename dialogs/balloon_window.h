@@ -58,8 +58,8 @@ protected:
     void setFixed(bool fixed) { m_fixed = fixed; }
     // Sizes the window in pixels and clears its drawing to black.
     void setFormSize(QSize size);
-    // Rectangles of the window (its buttons) that must be on the screen; the box moves onto
-    // the screen only when one of them would otherwise be off it.
+    // Rectangles of the window (its buttons) that must be on the screen; the box, centred or
+    // aimed, moves onto the screen only when one of them would otherwise be off it.
     virtual QList<QRect> essentialRects() const { return {}; }
     // Escape or a window-manager close: true when the box took it as an answer and closes.
     virtual bool escapeRequested() { return false; }

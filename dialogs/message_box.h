@@ -24,7 +24,8 @@
 //
 // The box's pointer aims at (X, Y) in screen pixels, or at the mouse pointer when X or Y is 0;
 // NoPointer centres the box without a pointer. Escape and closing the window answer 2 where the
-// set has "Cancel" and do nothing otherwise.
+// set has "Cancel" and do nothing otherwise. An iWidth that leaves the message no room (a
+// negative one, or under about 580 twips) throws ControlError(380) before anything shows.
 //
 // Tests answer boxes without a person by installing a ScriptedMessageBoxes with
 // ScopedMessageBoxes: no window is shown and the request is recorded.

@@ -219,17 +219,22 @@ bool MessageBoxForm::escapeRequested()
 
 bool MessageBoxForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
-        // The default button comes to the top and takes the focus, so Enter presses it.
+    const bool shown = event->type() == QEvent::Show;
+    if (shown || event->type() == QEvent::WindowActivate) {
+        // The default button comes to the top whenever the box is activated.
         GelButton *chosen = m_defaultButton > 0 ? m_buttons[m_defaultButton - 1] : nullptr;
-        if (!chosen || !chosen->Visible()) {
-            chosen = m_set.buttons.empty() ? nullptr : m_buttons[m_set.buttons.front().slot];
+        if (chosen && chosen->Visible()) {
+            chosen->raise();
         }
-        if (chosen) {
-            if (m_defaultButton > 0) {
-                chosen->raise();
+        // It takes the focus once, when the box shows, so Enter presses it; a button the
+        // person moved the focus to keeps it when the box is activated again.
+        if (shown) {
+            if (!chosen || !chosen->Visible()) {
+                chosen = m_set.buttons.empty() ? nullptr : m_buttons[m_set.buttons.front().slot];
             }
-            chosen->setFocus(Qt::ActiveWindowFocusReason);
+            if (chosen) {
+                chosen->setFocus(Qt::ActiveWindowFocusReason);
+            }
         }
     }
     return BalloonWindow::event(event);

@@ -63,12 +63,9 @@ void drawPicture(QPainter &painter, const GelButtonLook &look, QPoint at)
         painter.drawImage(at, silhouette(inkMask(picture), toQColor(look.iconHighLiteColor)));
         return;
     }
-    if (picture.type == PictureType::Bitmap) {
-        // A bitmap is drawn as it is, background and all.
-        painter.drawImage(at, picture.image.convertToFormat(QImage::Format_RGB32));
-    } else {
-        painter.drawImage(at, picture.image);
-    }
+    // A bitmap is drawn as it is, background and all; a picture that carries its own
+    // transparency (a PNG) lets the face show through it rather than turning it black.
+    painter.drawImage(at, picture.image);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/forms/timer_control.h"
 #include "platform/twips.h"
 
+#include <QChildEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,55 @@ int readInt(const PropertyBag &bag, const QString &key, int fallback)
     return storedInt(bag, key).value_or(fallback);
 }
 
+// A stored height in twips, kept only within what a window can be (0 to 32767 pixels).
+int readHeight(const PropertyBag &bag, const QString &key, int fallback)
+{
+    constexpr int MaxTwips = 32767 * 15;
+    const int twips = readInt(bag, key, fallback);
+    return twips >= 0 && twips <= MaxTwips ? twips : fallback;
+}
+
+// A height the panel takes: a negative setting opens or closes it to nothing rather than
+// failing inside the pointer's and the show's handling.
+float panelHeight(int twips)
+{
+    return static_cast<float>(std::max(0, twips));
+}
+
+// The panel's frame drawn again over the controls inside it, so that they show only inside
+// it, as in a window whose children are clipped to its inner area.
+class FrameCover : public QWidget
+{
+public:
+    explicit FrameCover(DDFrm *panel)
+        : QWidget(panel)
+        , m_panel(panel)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setBorder(int border)
+    {
+        m_border = border;
+        setVisible(border > 0);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect all = rect();
+        QPainter painter(this);
+        painter.setClipRegion(QRegion(all).subtracted(
+            QRegion(all.adjusted(m_border, m_border, -m_border, -m_border))));
+        painter.drawImage(0, 0, m_panel->image());
+    }
+
+private:
+    DDFrm *m_panel;
+    int m_border = 0;
+};
+
 } // namespace
 
 DDFrm::DDFrm(QWidget *parent)
@@ -56,6 +106,8 @@ DDFrm::DDFrm(QWidget *parent)
     // The pointer poll: a 1 ms timer, which ticks at the system's rate.
     m_timer.setInterval(TimerControl::SystemTickMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &DDFrm::pollPointer);
+    m_frameCover = new FrameCover(this);
+    updateFrameCover();
 }
 
 // ---- heights ------------------------------------------------------------------------------
@@ -79,7 +131,7 @@ void DDFrm::Expand()
     if (!alive) {
         return;
     }
-    setHeight(static_cast<float>(m_expandedHeight));
+    setHeight(panelHeight(m_expandedHeight));
     m_collapsed = false;
 }
 
@@ -88,7 +140,7 @@ void DDFrm::Collapse()
     if (!isUserMode(this) || m_collapsed) {
         return;
     }
-    setHeight(static_cast<float>(CollapsedHeight()));
+    setHeight(panelHeight(CollapsedHeight()));
     m_collapsed = true;
     emit AfterCollapse();
 }
@@ -171,6 +223,60 @@ void DDFrm::mouseDoubleClickEvent(QMouseEvent *event)
     m_labelPressed = false;
 }
 
+// ---- controls inside ----------------------------------------------------------------------
+
+void DDFrm::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    QObject *child = event->child();
+    if (!child->isWidgetType() || child == m_frameCover) {
+        return;
+    }
+    if (event->type() == QEvent::ChildAdded) {
+        // Every move of the child is corrected to the inner corner.
+        child->installEventFilter(this);
+    } else if (event->type() == QEvent::ChildPolished && m_frameCover) {
+        m_frameCover->raise();
+    }
+}
+
+bool DDFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move && watched->parent() == this && watched->isWidgetType()) {
+        placeChild(static_cast<QWidget *>(watched));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDFrm::placeChild(QWidget *child) const
+{
+    const auto *control = dynamic_cast<const FormControl *>(child);
+    if (!control || child == m_frameCover) {
+        return;
+    }
+    const int b = borderWidth();
+    const QPoint inside(pixelsFromTwips(control->Left()) + b, pixelsFromTwips(control->Top()) + b);
+    if (child->pos() != inside) {
+        child->move(inside);
+    }
+}
+
+void DDFrm::placeChildren()
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        placeChild(child);
+    }
+    updateFrameCover();
+}
+
+void DDFrm::updateFrameCover()
+{
+    auto *cover = static_cast<FrameCover *>(m_frameCover);
+    cover->setGeometry(rect());
+    cover->setBorder(borderWidth());
+    cover->raise();
+}
+
 // ---- layout and drawing -------------------------------------------------------------------
 
 int DDFrm::borderWidth() const
@@ -247,6 +353,7 @@ void DDFrm::DrawTitle()
 {
     m_image = paintDropDownPanel(look());
     update();
+    m_frameCover->update();
 }
 
 void DDFrm::paintEvent(QPaintEvent *)
@@ -258,6 +365,7 @@ void DDFrm::paintEvent(QPaintEvent *)
 void DDFrm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_frameCover->setGeometry(rect());
     if (!isUserMode(this)) {
         m_expandedHeight = static_cast<int>(std::lround(Height()));
     }
@@ -269,7 +377,7 @@ void DDFrm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (isUserMode(this)) {
         // Shown collapsed, without AfterCollapse.
-        setHeight(static_cast<float>(CollapsedHeight()));
+        setHeight(panelHeight(CollapsedHeight()));
         m_collapsed = true;
     }
     DrawTitle();
@@ -295,6 +403,7 @@ void DDFrm::changed(const char *name, bool redraw)
 void DDFrm::setDDAppearance(int appearance)
 {
     m_appearance = appearance;
+    placeChildren();
     DrawTitle();
     changed("Appearance", false);
 }
@@ -302,6 +411,7 @@ void DDFrm::setDDAppearance(int appearance)
 void DDFrm::setDDBorderStyle(int style)
 {
     m_borderStyle = style;
+    placeChildren();
     DrawTitle();
     changed("DDBorderStyle", false);
 }
@@ -466,7 +576,7 @@ void DDFrm::ReadProperties(const PropertyBag &bag)
     m_titleBorder = static_cast<qint16>(border == static_cast<qint16>(border) ? border : 0);
     m_titleAppearance = readInt(bag, QStringLiteral("TitleAppearance"), 0);
     m_expandedHeight =
-        readInt(bag, QStringLiteral("ExpandedHeight"), static_cast<int>(std::lround(Height())));
+        readHeight(bag, QStringLiteral("ExpandedHeight"), static_cast<int>(std::lround(Height())));
     m_openOn = readInt(bag, QStringLiteral("OpenOn"), 1);
     m_useIcon = readInt(bag, QStringLiteral("UseIcon"), 0);
     m_titleGradient = readInt(bag, QStringLiteral("TitleGradient"), 0);
@@ -478,12 +588,13 @@ void DDFrm::ReadProperties(const PropertyBag &bag)
     m_titleEndColor = colorProperty(bag, QStringLiteral("TitleEndColor"), 0xFFFFFF);
     m_titleBorderColor = colorProperty(bag, QStringLiteral("TitleBorderColor"), 0x80000003u);
     m_titleForeColor = colorProperty(bag, QStringLiteral("TitleForeColor"), 0x80000007u);
-    m_titleHeight = readInt(bag, QStringLiteral("TitleHeight"), 240);
+    m_titleHeight = readHeight(bag, QStringLiteral("TitleHeight"), 240);
     bool sizeOk = false;
     const float size = bag.ReadProperty(QStringLiteral("TitleFontsize"), 8).toFloat(&sizeOk);
     m_titleFontSize = sizeOk && size > 0 && std::isfinite(size) ? size : 8.0f;
     // The bold flag's key is "True", as the stored forms have it.
     m_titleFontBold = bag.ReadProperty(QStringLiteral("True"), true).toBool();
+    placeChildren();
     DrawTitle();
 }
 

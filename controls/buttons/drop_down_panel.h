@@ -21,7 +21,8 @@ class PropertyBag;
 // A form control ("DDFrm" in form files, see addButtonControls). Heights are twips. At run time
 // the panel is collapsed each time it is shown; Collapse and the pointer's opening and closing
 // work only at run time. Setting TitleHeight or ExpandedHeight changes no height until the next
-// Expand, Collapse or show.
+// Expand, Collapse or show. The form controls inside it are placed from the corner inside its
+// frame, and the frame stays drawn over them.
 class DDFrm : public FormWidget<QWidget>
 {
     Q_OBJECT
@@ -108,6 +109,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // One tick of the pointer poll (tests call it with a scripted cursor source).
     void pollPointer();
@@ -120,6 +123,10 @@ private:
     QFont labelFont() const;
     int labelHeight() const;
     void titleClicked();
+    // Puts a form control inside the panel at its Left and Top from the inner corner.
+    void placeChild(QWidget *child) const;
+    void placeChildren();
+    void updateFrameCover();
     void changed(const char *name, bool redraw);
 
     QString m_title;
@@ -148,6 +155,8 @@ private:
     bool m_titleFontUnderline = false;
 
     bool m_labelPressed = false;
+    // Draws the frame over the controls inside the panel; takes no mouse input.
+    QWidget *m_frameCover = nullptr;
     QTimer m_timer;
     QImage m_image;
 };

@@ -63,10 +63,10 @@ FormDataFileHost::Hooks fileHooks(MainFrm &form)
 }
 
 // Owned by the window as its child, so it goes with it.
-class DataFilesPart : public QObject
+class DataFilesAttachment : public QObject
 {
 public:
-    explicit DataFilesPart(MainFrm &form)
+    explicit DataFilesAttachment(MainFrm &form)
         : QObject(&form)
         , views(form.form(), viewHooks(form))
         , host(form.form(), fileHooks(form))
@@ -82,14 +82,14 @@ public:
 
 void attachDataFiles(MainFrm &form)
 {
-    auto *part = new DataFilesPart(form);
+    auto *attached = new DataFilesAttachment(form);
     MainFrmHooks &hooks = form.hooks();
-    AnalysisData &data = part->views.data();
-    hooks.Open_Data = [part] { Open_Data(part->host); };
-    hooks.Save_Data = [part] { part->files.save(); };
+    AnalysisData &data = attached->views.data();
+    hooks.Open_Data = [attached] { Open_Data(attached->host); };
+    hooks.Save_Data = [attached] { attached->files.save(); };
     // Clear asks first and then does everything itself; the window's separate steps stay
     // empty so nothing is reset before the answer.
-    hooks.Clear_Data = [part] { part->files.clear(); };
+    hooks.Clear_Data = [attached] { attached->files.clear(); };
     hooks.Reset_tags = {};
     hooks.Refresh_Data = [&data] { data.Refresh_Data(); };
     hooks.Get_Averages = [&data] { data.Get_Averages(); };

@@ -3,6 +3,7 @@
 #include "platform/control_error.h"
 #include "platform/cursor.h"
 #include "platform/forms/ambient.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/property_bag.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,47 @@ TEST_F(DropDownPanelTest, SecondTitleClickClosesAnOpenOnTwoPanel)
     // A right click is no click.
     QTest::mouseClick(panel, Qt::RightButton, {}, title);
     EXPECT_TRUE(panel->Collapsed());
+}
+
+TEST_F(DropDownPanelTest, ControlsInsideArePlacedWithinTheFrameAndUnderIt)
+{
+    load(3);
+    panel->Expand();
+    auto *inside = new PictureBox(panel);
+    inside->Move(0, TitleTwips, OpenTwips, OpenTwips);
+    inside->setBackColor(rgbColor(255, 0, 0));
+    inside->show();
+    struct Row
+    {
+        const char *name;
+        int borderStyle;
+        int appearance;
+        QPoint topLeft;
+    };
+    const Row rows[] = {
+        {"3-D frame", 1, 1, {2, 22}},
+        {"flat line", 1, 0, {1, 21}},
+        {"no border", 0, 1, {0, 20}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        panel->setDDBorderStyle(row.borderStyle);
+        panel->setDDAppearance(row.appearance);
+        EXPECT_EQ(inside->pos(), row.topLeft);
+        // A move by the host keeps to the inner corner too.
+        inside->Move(15, TitleTwips);
+        EXPECT_EQ(inside->pos(), row.topLeft + QPoint(1, 0));
+        inside->Move(0, TitleTwips);
+        // The frame shows over the control; inside the frame the control shows.
+        const QImage shown = panel->grab().toImage();
+        const QColor red(255, 0, 0);
+        EXPECT_EQ(shown.pixelColor(row.topLeft + QPoint(2, 2)), red);
+        if (row.topLeft.x() > 0) {
+            EXPECT_NE(shown.pixelColor(0, 40), red);
+            EXPECT_NE(shown.pixelColor(panel->width() - 1, 40), red);
+            EXPECT_NE(shown.pixelColor(10, panel->height() - 1), red);
+        }
+    }
 }
 
 TEST_F(DropDownPanelTest, DoubleClickOnTheTitleIsOneClick)
@@ -490,6 +532,51 @@ TEST(DropDownPanelSettings, EmptyTitleIsNotStoredAndBadEntriesKeepTheirDefaults)
     PropertyBag written;
     panel.WriteProperties(written);
     EXPECT_FALSE(written.contains(QStringLiteral("Title")));
+}
+
+TEST(DropDownPanelSettings, StoredHeightsOutsideAWindowsRangeKeepTheirDefaults)
+{
+    struct Row
+    {
+        const char *name;
+        int stored;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"0", 0, true},
+        {"32767 pixels", 32767 * 15, true},
+        {"negative", -15, false},
+        {"beyond 32767 pixels", 32768 * 15, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget host;
+        DDFrm panel(&host);
+        panel.Move(0, 0, 1500, 1500);
+        PropertyBag stored;
+        stored.WriteProperty(QStringLiteral("ExpandedHeight"), row.stored);
+        stored.WriteProperty(QStringLiteral("TitleHeight"), row.stored);
+        panel.ReadProperties(stored);
+        EXPECT_EQ(panel.ExpandedHeight(), row.kept ? row.stored : 1500);
+        EXPECT_EQ(panel.TitleHeight(), row.kept ? row.stored : 240);
+    }
+}
+
+TEST_F(DropDownPanelTest, NegativeHeightsOpenAndCloseToNothing)
+{
+    load(1);
+    panel->setTitleHeight(-300);
+    panel->setExpandedHeight(-600);
+    // Shown, opened by the pointer and closed by the poll without an error escaping.
+    host.hide();
+    host.show();
+    EXPECT_EQ(panel->Height(), 0);
+    moveTo({10, 2});
+    EXPECT_TRUE(panel->Expanded());
+    EXPECT_EQ(panel->Height(), 0);
+    tickWithCursorAt({-5, -5});
+    EXPECT_TRUE(panel->Collapsed());
+    EXPECT_EQ(panel->Height(), 0);
 }
 
 TEST(DropDownPanelSettings, NewPanelTakesItsNameAndTheFirstPlacementDefaults)

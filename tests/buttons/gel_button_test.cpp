@@ -612,3 +612,17 @@ TEST(GelButtonSettings, ReadingTakesValuesAsStored)
 }
 
 } // namespace
+
+TEST_F(GelButtonTest, TransparentPartsOfABitmapShowTheFace)
+{
+    // A picture with a transparent background over the whole button, as a PNG formula picture.
+    QImage clear(75, 23, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    button->setPicture(Picture::bitmap(clear));
+    EXPECT_EQ(row1(), NormalRow1);
+
+    QImage opaque(75, 23, QImage::Format_RGB32);
+    opaque.fill(QColor(1, 2, 3));
+    button->setPicture(Picture::bitmap(opaque));
+    EXPECT_EQ(row1(), rgbColor(1, 2, 3));
+}

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -133,6 +136,37 @@ TEST_F(BalloonWindowTest, DraggingDropsThePointerAndTakesTheShadowAgain)
     expectNear(form->canvas().pixelColor(150, h - 24), shadowAt(form->pos(), 150, h - 24, 200));
 }
 
+TEST_F(BalloonWindowTest, AfterADragTheShadowCopiesTheScreenAsRedrawnBeneathTheBox)
+{
+    // The screen the box uncovered is drawn again by events still pending when the drag ends.
+    struct SwitchableScreen : ScreenSource
+    {
+        ScreenSource *current = nullptr;
+        std::optional<QImage> grab(const QRect &area) override { return current->grab(area); }
+    };
+    FakeDesktop desktop(screen, {200, 150});
+    QImage redrawnPicture(screen, QImage::Format_RGB32);
+    redrawnPicture.fill(QColor(240, 220, 60));
+    ImageScreenSource redrawn(redrawnPicture);
+    SwitchableScreen switchable;
+    switchable.current = &desktop.source;
+    ScopedScreenSource installed(switchable);
+
+    auto form = openBox();
+    BoxPanel *panel = form->messagePanel();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseMove(panel, QPoint(154, 9));
+    QMetaObject::invokeMethod(
+        form.get(), [&] { switchable.current = &redrawn; }, Qt::QueuedConnection);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(154, 9),
+                        panel->mapToGlobal(QPointF(154, 9)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(panel, &release);
+    ASSERT_FALSE(form->isDragging());
+    const int h = form->height();
+    expectNear(form->canvas().pixelColor(150, h - 24), dimmed(QColor(240, 220, 60), 200));
+}
+
 TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangle)
 {
     ImageScreenSource failing{QImage()};
@@ -159,14 +193,30 @@ TEST_F(BalloonWindowTest, WhenTheScreenCannotBeReadTheBoxIsAPlainCentredRectangl
 
 TEST_F(BalloonWindowTest, ABoxWhoseButtonsWouldLeaveTheScreenMovesOntoIt)
 {
-    // Anchored in the top half, a tall box would run off the bottom.
-    FakeDesktop desktop(screen, {200, screen.height() / 2});
-    auto form = openBox(QString(QStringLiteral("A long message line. ")).repeated(60));
-    ASSERT_GT(form->height(), screen.height() / 2);
-    for (int slot = 0; slot < 2; ++slot) {
-        GelButton *button = form->cmd1(slot);
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+    struct Row
+    {
+        const char *name;
+        int sentences; // in the message
+        bool noPointer;
+        int minimumHeight; // the box is taller than this
+    } rows[] = {
+        // Anchored in the top half, a tall box would run off the bottom.
+        {"aimed from the middle of the left edge", 60, false, screen.height() / 2},
+        // Centred, a box taller than the screen would lose its buttons below it.
+        {"centred without pointer", 150, true, screen.height()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDesktop desktop(screen, {200, screen.height() / 2});
+        auto form =
+            openBox(QString(QStringLiteral("A long message line. ")).repeated(row.sentences),
+                    row.noPointer);
+        ASSERT_GT(form->height(), row.minimumHeight);
+        for (int slot = 0; slot < 2; ++slot) {
+            GelButton *button = form->cmd1(slot);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/box_panel.h"
 #include "dialogs/message_box.h"
 #include "dialogs/message_box_form.h"
+#include "platform/control_error.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
@@ -234,13 +235,17 @@ TEST_F(MessageBoxTest, EnterPressesTheDefaultButton)
     {
         const char *name;
         std::int32_t flags;
+        int tabs;        // Tab presses before Enter
+        bool reactivate; // another window is activated, then the box again
         std::int16_t answer;
     } rows[] = {
-        {"default first: Yes", 4, 6},
-        {"default second: No", 4 | 0x100, 7},
-        {"default third: Cancel", 3 | 0x200, 2},
-        {"no default: the first button has the focus", 3 | 0x300, 6},
-        {"default third in a pair: the first button", 4 | 0x200, 6},
+        {"default first: Yes", 4, 0, false, 6},
+        {"default second: No", 4 | 0x100, 0, false, 7},
+        {"default third: Cancel", 3 | 0x200, 0, false, 2},
+        {"no default: the first button has the focus", 3 | 0x300, 0, false, 6},
+        {"default third in a pair: the first button", 4 | 0x200, 0, false, 6},
+        {"the default again after the box was activated again", 4 | 0x100, 0, true, 7},
+        {"a button tabbed to keeps the focus when the box is activated again", 4, 1, true, 7},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -250,6 +255,17 @@ TEST_F(MessageBoxTest, EnterPressesTheDefaultButton)
         auto form = open(request);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (int i = 0; i < row.tabs; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (row.reactivate) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
         QWidget *focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, Qt::Key_Return);
@@ -333,6 +349,36 @@ TEST_F(MessageBoxTest, ALongMessageGrowsThePanelAndKeepsTheButtonsAboveItsEdge)
     }
     EXPECT_GT(longForm->lblmsg()->Height(), 2 * shortForm->lblmsg()->Height());
     EXPECT_GT(longForm->height(), shortForm->height());
+}
+
+TEST_F(MessageBoxTest, AWidthThatLeavesTheMessageNoRoomIsRefusedBeforeAnythingShows)
+{
+    struct Row
+    {
+        const char *name;
+        std::int32_t iWidth;
+        bool refused;
+    } rows[] = {
+        {"negative", -8055, true},
+        {"one twip", 1, true},
+        {"just too narrow", 570, true},
+        {"narrow but with room", 600, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MsgBoxRequest request;
+        request.mPrompt = QStringLiteral("Narrow");
+        request.iWidth = row.iWidth;
+        MessageBoxForm form;
+        try {
+            form.prepare(request);
+            EXPECT_FALSE(row.refused) << "no error";
+        } catch (const ControlError &error) {
+            EXPECT_TRUE(row.refused) << "error " << error.number();
+            EXPECT_EQ(error.number(), 380);
+        }
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 TEST_F(MessageBoxTest, BackColourZeroIsPaleYellow)
