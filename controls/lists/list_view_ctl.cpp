@@ -345,7 +345,8 @@ bool ListViewCtl::ColumnRemove(int Column)
 
 bool ListViewCtl::ColumnAutosize(int Column, int AutosizeType)
 {
-    if (!m_listView || (AutosizeType != -1 && AutosizeType != -2)) {
+    // -1 fits the contents, -2 the contents and the title; a width of 0 or more is taken as is.
+    if (!m_listView || AutosizeType < -2) {
         return false;
     }
     return m_listView->setColumnWidth(Column, AutosizeType);

@@ -42,28 +42,41 @@ std::optional<std::pair<QString, QString>> splitPair(const QString &item)
     return std::pair{item.left(comma), item.mid(comma + 1)};
 }
 
-// Appends the UTF-8 of `text`; result texts are ASCII, copied without a conversion.
-void appendUtf8(QByteArray &bytes, const QString &text)
+// Writes `text` at `out` when it is plain ASCII with no line break (or NUL) and returns the end
+// of what was written; nullptr otherwise, with nothing meaningful written. Result texts are
+// ASCII numbers, so this is the path every save takes.
+char *copyAsciiValue(char *out, QStringView text)
 {
-    const qsizetype at = bytes.size();
-    bytes.resize(at + text.size());
-    char *out = bytes.data() + at;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            bytes.truncate(at + i);
-            bytes += QStringView(text).sliced(i).toUtf8();
-            return;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 || unit == u'\r' || unit == u'\n' || unit == 0) {
+            return nullptr;
         }
-        out[i] = char(c);
+        *out++ = char(unit);
     }
+    return out;
 }
 
 // Text that an entry can hold: no line break (nor NUL) anywhere in it.
-bool storableValue(const QString &text)
+bool storableValue(QStringView text)
 {
-    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
-           !text.contains(QChar(0));
+    return !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(QChar(0));
+}
+
+// Appends one entry's value; false when the text cannot be stored on one line.
+bool appendValue(QByteArray &bytes, const QString &text)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    if (copyAsciiValue(bytes.data() + at, text)) {
+        return true;
+    }
+    bytes.truncate(at);
+    if (!storableValue(text)) {
+        return false;
+    }
+    bytes += text.toUtf8();
+    return true;
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -292,30 +305,33 @@ std::optional<QByteArray> rtdFileText(const RtdSaveData &data)
         return std::nullopt;
     }
     // The results are composed as the text the document would write for them, one entry after
-    // the other under a new section, and read as one document with the settings: the same
-    // bytes as 32,767 single writes, at a fraction of their cost.
+    // the other under a new section after the settings: the same bytes as 32,767 single writes
+    // through the document, at a fraction of their cost, and written once by the caller.
     QByteArray text = info.toBytes();
     text.reserve(text.size() + 10 + count * 32);
     text += "[DATA]\r\n";
     const bool compare = data.sample == 1;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString &visual = data.visual[i];
-        const QString audio = compare ? data.audio.value(i) : QString();
-        if (!storableValue(visual) || !storableValue(audio)) {
+        // "Data" + up to ten digits + "=", written in place.
+        const qsizetype at = text.size();
+        text.resize(at + 15);
+        char *out = text.data() + at;
+        out = std::copy_n("Data", 4, out);
+        out = std::to_chars(out, out + 10, i + 1).ptr;
+        *out++ = '=';
+        text.truncate(out - text.constData());
+        if (!appendValue(text, data.visual[i])) {
             return std::nullopt;
         }
-        char number[16];
-        text += "Data";
-        text.append(number, std::to_chars(number, number + sizeof number, i + 1).ptr - number);
-        text += '=';
-        appendUtf8(text, visual);
         if (compare) {
-            text += ',';
-            appendUtf8(text, audio);
+            text.append(',');
+            if (!appendValue(text, data.audio.value(i))) {
+                return std::nullopt;
+            }
         }
-        text += "\r\n";
+        text.append("\r\n", 2);
     }
-    return ProfileDocument::fromBytes(std::move(text)).toBytes();
+    return text;
 }
 
 RtdContents readRtdFile(QByteArrayView bytes)

@@ -35,7 +35,7 @@ QVariant ListViewModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return column < item->cells.size() ? item->cells[column].text : QString();
     case Qt::CheckStateRole: {
-        if (index.column() != 0) {
+        if (index.column() != 0 || !m_checkBoxes) {
             return {};
         }
         const quint32 image = (item->ownState & LVIS_STATEIMAGEMASK) >> 12;
@@ -68,7 +68,7 @@ bool ListViewModel::setData(const QModelIndex &index, const QVariant &value, int
     }
     if (role == Qt::CheckStateRole && index.column() == 0) {
         const ListViewRow *item = row(index.row());
-        if (!item || (item->ownState & LVIS_STATEIMAGEMASK) == 0) {
+        if (!item || !m_checkBoxes || (item->ownState & LVIS_STATEIMAGEMASK) == 0) {
             return false;
         }
         const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
@@ -118,7 +118,7 @@ Qt::ItemFlags ListViewModel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0 && (item->ownState & LVIS_STATEIMAGEMASK) != 0) {
+    if (index.column() == 0 && m_checkBoxes && (item->ownState & LVIS_STATEIMAGEMASK) != 0) {
         flags |= Qt::ItemIsUserCheckable;
     }
     if (index.column() == 0 && m_editable) {
@@ -304,6 +304,7 @@ bool ListViewModel::setOwnState(int row, quint32 state, quint32 mask)
 
 void ListViewModel::setAllStateImages(int image)
 {
+    m_checkBoxes = image != 0;
     if (m_rows.empty()) {
         return;
     }

@@ -73,7 +73,8 @@ public:
     bool setIndent(int row, int indent);
     // Replaces the bits of `mask` in the row's own state; true when the row exists.
     bool setOwnState(int row, quint32 state, quint32 mask);
-    // Gives every row state image `image` (0 takes the check boxes away).
+    // Gives every row state image `image`; 1 shows the check boxes, 0 takes them away. Without
+    // check boxes a row's state image is kept and read back but draws nothing.
     void setAllStateImages(int image);
 
     void setEditable(bool editable);
@@ -85,4 +86,5 @@ private:
     std::vector<ListViewColumn> m_columns;
     std::shared_ptr<const ImageList> m_headerImages;
     bool m_editable = false;
+    bool m_checkBoxes = false;
 };

@@ -11,9 +11,11 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <algorithm>
@@ -205,7 +207,7 @@ void ListViewWindow::applyHeaderStyle()
 
 QColor ListViewWindow::backColor() const
 {
-    return m_report->viewport()->palette().color(QPalette::Base);
+    return m_report->palette().color(QPalette::Base);
 }
 
 void ListViewWindow::setBackColor(const QColor &color)
@@ -215,10 +217,28 @@ void ListViewWindow::setBackColor(const QColor &color)
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, color);
         view->setPalette(palette);
-        QPalette viewportPalette = view->viewport()->palette();
-        viewportPalette.setColor(QPalette::Base, color);
-        viewportPalette.setBrush(QPalette::Base, color);
-        view->viewport()->setPalette(viewportPalette);
+    }
+    applyBackground();
+}
+
+// The background colour, and over it the tiled background picture when there is one.
+void ListViewWindow::applyBackground()
+{
+    const QColor color = backColor();
+    QBrush brush(color);
+    if (!m_backgroundImage.isNull()) {
+        QPixmap tile(m_backgroundImage.size());
+        tile.fill(color);
+        QPainter painter(&tile);
+        painter.drawImage(0, 0, m_backgroundImage);
+        painter.end();
+        brush = QBrush(tile);
+    }
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        QPalette palette = view->viewport()->palette();
+        palette.setBrush(QPalette::Base, brush);
+        view->viewport()->setPalette(palette);
     }
 }
 
@@ -248,12 +268,8 @@ bool ListViewWindow::setBackgroundImage(const QImage &picture)
     if (picture.isNull()) {
         return false;
     }
-    for (QAbstractItemView *view :
-         {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
-        QPalette palette = view->viewport()->palette();
-        palette.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(picture)));
-        view->viewport()->setPalette(palette);
-    }
+    m_backgroundImage = picture;
+    applyBackground();
     return true;
 }
 
@@ -565,7 +581,9 @@ int ListViewWindow::nextItem(int start, quint32 flags) const
 
 int ListViewWindow::findItem(int start, quint32 flags, const QString &text) const
 {
-    if ((flags & ~(LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP)) != 0 || !(flags & LVFI_STRING)) {
+    // LVFI_PARTIAL implies LVFI_STRING.
+    if ((flags & ~(LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP)) != 0 ||
+        !(flags & (LVFI_STRING | LVFI_PARTIAL))) {
         return -1;
     }
     const int count = itemCount();
@@ -704,9 +722,33 @@ void ListViewWindow::setEditor(QLineEdit *editor)
     m_editor = editor;
 }
 
+// Qt delivers the second press of a double click as a press followed by the double click;
+// the system makes that press the double-click message alone. The same rule as Qt's: the same
+// button again, soon enough and near enough, and not the third press of a triple click.
+bool ListViewWindow::isDoubleClickPress(const QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress) {
+        return false;
+    }
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool second = m_lastPressButton == mouse->button() &&
+                        mouse->timestamp() - m_lastPressTime <
+                            static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+                        (at - m_lastPressAt).manhattanLength() <= hints->mouseDoubleClickDistance();
+    m_lastPressButton = second ? Qt::NoButton : mouse->button();
+    m_lastPressTime = mouse->timestamp();
+    m_lastPressAt = at;
+    return second;
+}
+
 bool ListViewWindow::funnel(QEvent *event, QWidget *source, const std::function<bool()> &own)
 {
     std::vector<WinMessage> messages = winMessagesFor(event);
+    if (isDoubleClickPress(event)) {
+        messages.clear(); // the double-click message that follows stands for it
+    }
     if (messages.empty()) {
         return own();
     }

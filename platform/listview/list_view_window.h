@@ -88,7 +88,8 @@ public:
     // The colour behind item texts; an invalid colour lets the background show through.
     QColor textBackColor() const { return m_textBackColor; }
     void setTextBackColor(const QColor &color);
-    // Tiles `picture` as the background; false for a null picture.
+    // Tiles `picture` over the background colour, which stays as it is; false for a null
+    // picture.
     bool setBackgroundImage(const QImage &picture);
     void setListFont(const QFont &font);
 
@@ -175,8 +176,11 @@ protected:
 
 private:
     bool applyItemState(int item, quint32 state, quint32 mask);
+    // Whether `event` is the press that opens a double click (it follows the previous press).
+    bool isDoubleClickPress(const QEvent *event);
     void applySelectionMode();
     void applyHeaderStyle();
+    void applyBackground();
 
     ListViewModel *m_model = nullptr;
     QItemSelectionModel *m_selection = nullptr;
@@ -189,11 +193,17 @@ private:
     quint32 m_styles = 0;
     bool m_headerButtons = true;
     QColor m_textBackColor;
+    QImage m_backgroundImage;
     std::shared_ptr<const ImageList> m_normalImages;
     std::shared_ptr<const ImageList> m_smallImages;
     QPointer<QLineEdit> m_editor;
     int m_hotItem = -1;
     QTimer *m_hoverTimer = nullptr;
+
+    // The last press, to tell the press of a double click.
+    Qt::MouseButton m_lastPressButton = Qt::NoButton;
+    quint64 m_lastPressTime = 0;
+    QPoint m_lastPressAt;
 
     // The input event being funnelled, and whether its own handling ran.
     QEvent *m_pendingEvent = nullptr;

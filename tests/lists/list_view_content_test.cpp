@@ -1,6 +1,7 @@
 #include "list_view_test_support.h"
 #include "tests/support/test_support.h"
 
+#include "platform/listview/list_view_delegate.h"
 #include "platform/listview/list_view_model.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,8 @@ TEST(ListViewContent, AutosizeFitsContentsOrHeader)
     EXPECT_GT(contents, 10);
     EXPECT_TRUE(view.ColumnAutosize(2, -2));
     EXPECT_GT(view.ColumnWidth(2), contents); // the title is wider than "12"
+    EXPECT_TRUE(view.ColumnAutosize(2, 40));  // a width of its own, as the list view takes it
+    EXPECT_EQ(view.ColumnWidth(2), 40);
 }
 
 TEST(ListViewContent, EnsureVisibleScrollsToTheItem)
@@ -170,6 +173,11 @@ TEST(ListViewContent, SelectionFocusCheckAndGhostStates)
     EXPECT_FALSE(view.ItemChecked(1)); // no check boxes: no state image
     view.setItemChecked(1, true);
     EXPECT_TRUE(view.ItemChecked(1));
+    // Without check boxes a state image draws nothing.
+    const QModelIndex checked = view.listView()->model()->index(1, 0);
+    const QStyleOptionViewItem cell =
+        view.listView()->delegate()->cellOption(host.items(), checked);
+    EXPECT_FALSE(cell.features & QStyleOptionViewItem::HasCheckIndicator);
     view.setItemChecked(1, false);
     EXPECT_FALSE(view.ItemChecked(1));
     view.setItemGhosted(1, true);
@@ -198,6 +206,7 @@ TEST(ListViewContent, FindText)
         {"no match after the last", "apple", 2, 2, -1},
         {"wrap round to the top", "apple", 2, 2 + 0x20, 0},
         {"beginning of the text", "AP", 0, 2 + 8, 1},
+        {"beginning of the text implies the text", "AP", 0, 8, 1},
         {"whole text does not match a prefix", "ban", -1, 2, -1},
         {"unsupported flags", "apple", -1, 1, -1},
     };
@@ -296,6 +305,14 @@ TEST(ListViewContent, BackgroundPictureOnlyFromLocalFiles)
     EXPECT_TRUE(host.view->BackgroundPictureSet(QUrl::fromLocalFile(path).toString()));
     EXPECT_FALSE(host.view->listView()->textBackColor().isValid());
     EXPECT_TRUE(host.view->BackgroundPictureSet(path));
+    // The picture lies over the background colour, which reads back unchanged and, set
+    // again, leaves the picture in place.
+    const QPoint belowTheRows(150, host.view->height() - 10);
+    EXPECT_EQ(host.view->BackColor(), rgbColor(250, 250, 250));
+    EXPECT_EQ(host.view->grab().toImage().pixelColor(belowTheRows), QColor(10, 200, 30));
+    host.view->setBackColor(rgbColor(0, 0, 90));
+    EXPECT_EQ(host.view->BackColor(), rgbColor(0, 0, 90));
+    EXPECT_EQ(host.view->grab().toImage().pixelColor(belowTheRows), QColor(10, 200, 30));
 }
 
 } // namespace

@@ -200,6 +200,20 @@ TEST(ListViewEvents, DoubleClickGivesOneClickThenDblClick)
     EXPECT_EQ(log.text(), "MouseDown(1,0) ItemClick(1) MouseUp(1,0) Click DblClick");
 }
 
+TEST(ListViewEvents, DoubleClickFromTheWindowSystemGivesNoSecondMouseDown)
+{
+    ListViewHost host = makeShownReport();
+    QWindow *window = host.form->windowHandle();
+    const QPoint at = host.items()->viewport()->mapTo(host.form.get(), rowCentre(host, 1));
+    QTest::mouseMove(window, at);
+    EventLog log(host.view);
+    // Press, release, press: Qt follows the second press with the double click.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log.text(), "MouseDown(1,0) ItemClick(1) MouseUp(1,0) Click DblClick");
+    QTest::mouseMove(window, QPoint(1, 1)); // the pointer leaves the list for the next test
+}
+
 TEST(ListViewEvents, RightClickOnTheHeaderRaisesColumnRightClick)
 {
     ListViewHost host = makeShownReport();
@@ -218,7 +232,8 @@ TEST(ListViewEvents, TrackSelectSelectsTheItemTheMouseRestsOn)
     host.view->setTrackSelect(true);
     EventLog log(host.view);
     QTest::mouseMove(host.items()->viewport(), rowCentre(host, 1));
-    EXPECT_EQ(host.view->listView()->hotItem(), 1);
+    // The pointer's move reaches the window through the window system's queue.
+    QTRY_COMPARE(host.view->listView()->hotItem(), 1);
     QTRY_VERIFY(host.view->ItemSelected(1));
     EXPECT_TRUE(log.names.contains(QStringLiteral("ItemClick(1)"))) << log.text();
 }
