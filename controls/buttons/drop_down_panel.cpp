@@ -47,6 +47,21 @@ int readInt(const PropertyBag &bag, const QString &key, int fallback)
     return storedInt(bag, key).value_or(fallback);
 }
 
+// A stored height in twips, kept only within what a window can be (0 to 32767 pixels).
+int readHeight(const PropertyBag &bag, const QString &key, int fallback)
+{
+    constexpr int MaxTwips = 32767 * 15;
+    const int twips = readInt(bag, key, fallback);
+    return twips >= 0 && twips <= MaxTwips ? twips : fallback;
+}
+
+// A height the panel takes: a negative setting opens or closes it to nothing rather than
+// failing inside the pointer's and the show's handling.
+float panelHeight(int twips)
+{
+    return static_cast<float>(std::max(0, twips));
+}
+
 // The panel's frame drawn again over the controls inside it, so that they show only inside
 // it, as in a window whose children are clipped to its inner area.
 class FrameCover : public QWidget
@@ -116,7 +131,7 @@ void DDFrm::Expand()
     if (!alive) {
         return;
     }
-    setHeight(static_cast<float>(m_expandedHeight));
+    setHeight(panelHeight(m_expandedHeight));
     m_collapsed = false;
 }
 
@@ -125,7 +140,7 @@ void DDFrm::Collapse()
     if (!isUserMode(this) || m_collapsed) {
         return;
     }
-    setHeight(static_cast<float>(CollapsedHeight()));
+    setHeight(panelHeight(CollapsedHeight()));
     m_collapsed = true;
     emit AfterCollapse();
 }
@@ -362,7 +377,7 @@ void DDFrm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (isUserMode(this)) {
         // Shown collapsed, without AfterCollapse.
-        setHeight(static_cast<float>(CollapsedHeight()));
+        setHeight(panelHeight(CollapsedHeight()));
         m_collapsed = true;
     }
     DrawTitle();
@@ -561,7 +576,7 @@ void DDFrm::ReadProperties(const PropertyBag &bag)
     m_titleBorder = static_cast<qint16>(border == static_cast<qint16>(border) ? border : 0);
     m_titleAppearance = readInt(bag, QStringLiteral("TitleAppearance"), 0);
     m_expandedHeight =
-        readInt(bag, QStringLiteral("ExpandedHeight"), static_cast<int>(std::lround(Height())));
+        readHeight(bag, QStringLiteral("ExpandedHeight"), static_cast<int>(std::lround(Height())));
     m_openOn = readInt(bag, QStringLiteral("OpenOn"), 1);
     m_useIcon = readInt(bag, QStringLiteral("UseIcon"), 0);
     m_titleGradient = readInt(bag, QStringLiteral("TitleGradient"), 0);
@@ -573,7 +588,7 @@ void DDFrm::ReadProperties(const PropertyBag &bag)
     m_titleEndColor = colorProperty(bag, QStringLiteral("TitleEndColor"), 0xFFFFFF);
     m_titleBorderColor = colorProperty(bag, QStringLiteral("TitleBorderColor"), 0x80000003u);
     m_titleForeColor = colorProperty(bag, QStringLiteral("TitleForeColor"), 0x80000007u);
-    m_titleHeight = readInt(bag, QStringLiteral("TitleHeight"), 240);
+    m_titleHeight = readHeight(bag, QStringLiteral("TitleHeight"), 240);
     bool sizeOk = false;
     const float size = bag.ReadProperty(QStringLiteral("TitleFontsize"), 8).toFloat(&sizeOk);
     m_titleFontSize = sizeOk && size > 0 && std::isfinite(size) ? size : 8.0f;

@@ -534,6 +534,51 @@ TEST(DropDownPanelSettings, EmptyTitleIsNotStoredAndBadEntriesKeepTheirDefaults)
     EXPECT_FALSE(written.contains(QStringLiteral("Title")));
 }
 
+TEST(DropDownPanelSettings, StoredHeightsOutsideAWindowsRangeKeepTheirDefaults)
+{
+    struct Row
+    {
+        const char *name;
+        int stored;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"0", 0, true},
+        {"32767 pixels", 32767 * 15, true},
+        {"negative", -15, false},
+        {"beyond 32767 pixels", 32768 * 15, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget host;
+        DDFrm panel(&host);
+        panel.Move(0, 0, 1500, 1500);
+        PropertyBag stored;
+        stored.WriteProperty(QStringLiteral("ExpandedHeight"), row.stored);
+        stored.WriteProperty(QStringLiteral("TitleHeight"), row.stored);
+        panel.ReadProperties(stored);
+        EXPECT_EQ(panel.ExpandedHeight(), row.kept ? row.stored : 1500);
+        EXPECT_EQ(panel.TitleHeight(), row.kept ? row.stored : 240);
+    }
+}
+
+TEST_F(DropDownPanelTest, NegativeHeightsOpenAndCloseToNothing)
+{
+    load(1);
+    panel->setTitleHeight(-300);
+    panel->setExpandedHeight(-600);
+    // Shown, opened by the pointer and closed by the poll without an error escaping.
+    host.hide();
+    host.show();
+    EXPECT_EQ(panel->Height(), 0);
+    moveTo({10, 2});
+    EXPECT_TRUE(panel->Expanded());
+    EXPECT_EQ(panel->Height(), 0);
+    tickWithCursorAt({-5, -5});
+    EXPECT_TRUE(panel->Collapsed());
+    EXPECT_EQ(panel->Height(), 0);
+}
+
 TEST(DropDownPanelSettings, NewPanelTakesItsNameAndTheFirstPlacementDefaults)
 {
     QWidget host;
