@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <vector>
+
+// The part of a premultiplied picture that holds any pixel not fully transparent (all of it
+// for other formats); empty when there is none.
+QRect visibleArea(const QImage &picture);
 
 // The composed pictures of one animation at one zoom, kept so that showing a frame again is a
 // blit. A picture stored at another zoom drops the others first. The pictures kept add up to at
@@ -17,15 +22,21 @@ public:
         : m_budget(budgetBytes)
     {}
 
-    // The picture of frame `number` (from 1) at this zoom; a null image when none is kept.
-    QImage find(int number, float zoomX, float zoomY) const;
-    void store(int number, float zoomX, float zoomY, const QImage &picture);
+    struct Kept
+    {
+        QImage picture;
+        QRect visible; // visibleArea() of the picture
+    };
+
+    // The picture of frame `number` (from 1) at this zoom; a null picture when none is kept.
+    Kept find(int number, float zoomX, float zoomY) const;
+    void store(int number, float zoomX, float zoomY, const Kept &kept);
     void clear();
 
     qsizetype bytes() const { return m_bytes; }
 
 private:
-    std::vector<QImage> m_pictures; // by frame number - 1
+    std::vector<Kept> m_pictures; // by frame number - 1
     float m_zoomX = 0;
     float m_zoomY = 0;
     qsizetype m_bytes = 0;

@@ -36,6 +36,7 @@ void FrameComposer::clear()
 {
     m_canvas = QImage();
     m_kept.clear();
+    m_visible = QRect();
     m_shownFrame = 0;
     m_canvasFrame = 0;
     m_inPlayOrder = true;
@@ -69,26 +70,29 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
 
     if (m_canvas.isNull()) {
         // Each frame stands alone, so its picture never depends on what was shown before.
-        QImage shown = m_kept.find(number, zoomX, zoomY);
-        if (shown.isNull()) {
-            shown = composeAlone(animation, number, zoomX, zoomY, shownSize);
+        FrameCache::Kept shown = m_kept.find(number, zoomX, zoomY);
+        if (shown.picture.isNull()) {
+            shown.picture = composeAlone(animation, number, zoomX, zoomY, shownSize);
+            shown.visible = ::visibleArea(shown.picture);
             m_kept.store(number, zoomX, zoomY, shown);
         }
-        return shown;
+        m_visible = shown.visible;
+        return shown.picture;
     }
 
     // Only a picture composed in play order is the same every time that frame comes round.
     const bool inPlayOrder = number == 1 || (m_inPlayOrder && number == m_shownFrame + 1);
     if (inPlayOrder) {
-        const QImage kept = m_kept.find(number, zoomX, zoomY);
-        if (!kept.isNull()) {
+        const FrameCache::Kept kept = m_kept.find(number, zoomX, zoomY);
+        if (!kept.picture.isNull()) {
             if (!m_inPlayOrder) {
                 // Frame 1 again: what the canvas holds no longer matters.
                 m_inPlayOrder = true;
                 m_canvasFrame = 0;
             }
             m_shownFrame = number;
-            return kept;
+            m_visible = kept.visible;
+            return kept.picture;
         }
     }
     if (number != 1) {
@@ -113,8 +117,9 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
     m_inPlayOrder = inPlayOrder || again;
     m_shownFrame = number;
     m_canvasFrame = number;
+    m_visible = ::visibleArea(shown);
     if (inPlayOrder) {
-        m_kept.store(number, zoomX, zoomY, shown);
+        m_kept.store(number, zoomX, zoomY, {shown, m_visible});
     }
     return shown;
 }

@@ -28,6 +28,10 @@ public:
     // showing it.
     QImage compose(const GifAnimation &animation, int number, float zoomX, float zoomY);
 
+    // The part of the picture composed last that holds anything not fully transparent: all
+    // there is to draw of it.
+    QRect visibleArea() const { return m_visible; }
+
     // Brings the canvas up to the frame composed last and drops the kept pictures. Call it
     // before the frames in the animation change (decoded or mirrored).
     void settle(const GifAnimation &animation);
@@ -50,6 +54,7 @@ private:
     QImage m_output;
 
     FrameCache m_kept;
+    QRect m_visible;
     // The frame composed last, and the frame the canvas holds (drawn and disposed of). While
     // in play order the canvas holds frames 1 to m_canvasFrame composed in turn, which may lag
     // behind m_shownFrame; otherwise the two are always equal. 0: frame 1 comes next.

@@ -173,6 +173,7 @@ void GifPlayer::resetAnimation()
     m_curFrame = 0;
     m_mirrorPending = false;
     m_shown = QImage();
+    m_shownArea = QRect();
     update();
 }
 
@@ -530,6 +531,7 @@ void GifPlayer::composeCurrentFrame()
 {
     m_shown = QImage();
     m_shown = m_composer.compose(m_animation, m_curFrame, m_zoomX, m_zoomY);
+    m_shownArea = m_shown.isNull() ? QRect() : m_composer.visibleArea();
 }
 
 void GifPlayer::resizeHandler()
@@ -560,8 +562,9 @@ void GifPlayer::resizeEvent(QResizeEvent *event)
 void GifPlayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_shown.isNull()) {
-        painter.drawImage(0, 0, m_shown);
+    // Fully transparent pixels would leave the window as it is: only the rest is drawn.
+    if (!m_shownArea.isEmpty()) {
+        painter.drawImage(m_shownArea.topLeft(), m_shown, m_shownArea);
     }
     if (!isUserMode(this)) {
         drawDesignerOutline(painter);

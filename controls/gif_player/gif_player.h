@@ -138,6 +138,7 @@ private:
     GifAnimation m_animation;
     FrameComposer m_composer;
     QImage m_shown;
+    QRect m_shownArea; // what there is to draw of it
 
     int m_curFrame = 0;
     int m_playState = 0;

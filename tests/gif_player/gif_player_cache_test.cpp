@@ -3,6 +3,9 @@
 #include "controls/gif_player/gif_player.h"
 #include "tests/gif_player/gif_test_data.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,12 @@ struct Settings
     QSize size{6, 6};
     int mirror = 0;
 };
+
+QByteArray resource(const QString &name)
+{
+    QFile file(":/res/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 std::unique_ptr<Player> freshPlayer(const Settings &settings, QWidget *parent = nullptr)
 {
@@ -124,6 +133,36 @@ TEST(GifPlayerKeptFrames, KeptStepPaintsWhatAFreshStepPaints)
         const QImage keptPaint = kept->grab().toImage();
         EXPECT_EQ(keptPaint, fresh->grab().toImage());
         EXPECT_EQ(keptPaint.pixel(4, 1), 0xFF0000FFu) << "frame 3 mirrored upside down";
+    }
+}
+
+TEST(GifPlayerKeptFrames, DrawsTheWholePictureOverWhatLiesBehind)
+{
+    // Only the part of a picture with anything in it is drawn; the window must show exactly
+    // the whole picture drawn over the panel.
+    QLabel panel;
+    panel.setPixmap(QPixmap(":/res/pictures/panel_background.png"));
+    panel.resize(300, 390);
+    Player player(&panel);
+    player.setGeometry(100, 40, 90, 322);
+    player.setStretch(3);
+    player.setDelayAnimation(0);
+    ASSERT_TRUE(player.LoadAnimatedGIF_Array(resource("gif/row1.gif")));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        player.setAction(3);
+        const QImage onWindow = panel.grab(player.geometry())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        player.hide();
+        QImage expected = panel.grab(player.geometry())
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        player.show();
+        QPainter(&expected).drawImage(0, 0, player.shownImage());
+        EXPECT_EQ(onWindow, expected);
     }
 }
 
