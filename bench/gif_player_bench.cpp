@@ -1,15 +1,21 @@
 // The GIF player's costly paths, each beside a reference measured in the same run:
 // - loading an animal GIF into the control (parse, rebuild and decode every frame, compose
 //   frame 1) against giflib decoding the same bytes on its own (DGifSlurp);
-// - putting one stretched, mirrored frame on the window at 90 x 322 pixels (compose, scale,
-//   synchronous repaint) against a plain blit of an image of that size.
+// - putting one stretched, mirrored frame on the window at 90 x 322 pixels (a step to a frame
+//   shown before: its kept picture, synchronous repaint) against a plain blit of that size;
+// - composing such frames afresh (frames 1 and 2 of a new composition: draw, scale, dispose),
+//   against the same blit.
+#include "controls/gif_player/frame_composer.h"
+#include "controls/gif_player/gif_animation.h"
 #include "controls/gif_player/gif_player.h"
+#include "controls/gif_player/stretch.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
 #include <QFile>
 #include <QPainter>
+#include <QTest>
 
 #include <cstring>
 
@@ -89,11 +95,37 @@ void PaintStretchedMirroredFrame(benchmark::State &state)
     player.LoadAnimatedGIF_Array(resource("listener.gif"));
     player.setMirrored(1);
     player.show();
+    if (!QTest::qWaitForWindowExposed(&player)) {
+        state.SkipWithError("the player was not exposed");
+    }
     player.setAction(0);
     for (auto _ : state) {
         player.setAction(3);
     }
 }
 BENCHMARK(PaintStretchedMirroredFrame)->Unit(benchmark::kMicrosecond);
+
+void ComposeStretchedMirroredFrames(benchmark::State &state)
+{
+    const QByteArray bytes = resource("listener.gif");
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                                        size_t(bytes.size()));
+    GifAnimation animation;
+    if (animation.parse(data) < 2 || !animation.createStrip(false)) {
+        state.SkipWithError("listener.gif did not load");
+        return;
+    }
+    animation.decodeFrames(1, animation.frameCount(), data);
+    animation.mirrorFrames(true, false, 1, animation.frameCount());
+    const StretchSize fit =
+        calcStretchSize(90, 322, animation.canvasWidth(), animation.canvasHeight(), 2);
+    FrameComposer composer;
+    for (auto _ : state) {
+        composer.setUp(animation);
+        composer.compose(animation, 1, fit.zoomX, fit.zoomY);
+        benchmark::DoNotOptimize(composer.compose(animation, 2, fit.zoomX, fit.zoomY));
+    }
+}
+BENCHMARK(ComposeStretchedMirroredFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
