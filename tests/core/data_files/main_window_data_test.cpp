@@ -118,6 +118,22 @@ TEST_F(MainWindowDataTest, OpenedFileFillsTheListsAndOpensTheAnalysis)
     picture("main_window_compare_boxplots.png");
 }
 
+TEST_F(MainWindowDataTest, CompareDetailsButtonsLeaveTheLowestWhiskersInSight)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(2);
+    click(c.cmdBPc);
+    // The axis, and so every whisker, starts a tenth of the box's width in; the buttons stand
+    // at the box's left edge, beside their plots, in the smallest window.
+    const int axisStart = c.pFR[2]->width() / 10;
+    for (GelButton *details : c.cmdarr) {
+        ASSERT_TRUE(details->isVisible());
+        EXPECT_LT(details->geometry().right() + 2, axisStart) << details->Caption().toStdString();
+    }
+}
+
 TEST_F(MainWindowDataTest, SavedFileHoldsWhatWasOpened)
 {
     openClassFile();
