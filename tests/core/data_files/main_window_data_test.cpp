@@ -134,6 +134,21 @@ TEST_F(MainWindowDataTest, CompareDetailsButtonsLeaveTheLowestWhiskersInSight)
     }
 }
 
+TEST_F(MainWindowDataTest, TheSumOfDSquaredStaysBesideItsPictureWhenThePageIsLaidOut)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(1);
+    ASSERT_EQ(c.ld->Caption(), QStringLiteral("6"));
+    // The page's layout moves the formula picture to the right; the sum moves with it and
+    // reads "sum d^2 = 6", right of the 43-pixel picture and inside the box.
+    const QRect box(c.pdsqr->mapTo(f.window.get(), QPoint(0, 0)), c.pdsqr->size());
+    const QRect sum(c.ld->mapTo(f.window.get(), QPoint(0, 0)), c.ld->size());
+    EXPECT_GE(sum.left(), box.left() + 43);
+    EXPECT_TRUE(box.contains(sum)) << sum.x() << " in " << box.x() << "+" << box.width();
+}
+
 TEST_F(MainWindowDataTest, SavedFileHoldsWhatWasOpened)
 {
     openClassFile();
