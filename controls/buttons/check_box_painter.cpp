@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -73,9 +74,14 @@ QImage paintCheckBox(const CheckBoxLook &look)
 
     painter.setFont(look.font);
     painter.setPen(toQColor(look.captionColor));
-    // A lone "&" marks the access key (underlined), "&&" shows one ampersand.
-    painter.drawText(geometry.text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                     look.caption);
+    // A lone "&" marks the access key (underlined), "&&" shows one ampersand. A caption box
+    // tall enough for two lines breaks a long caption between words, as an ordinary check box
+    // does; a one-line box keeps its caption on that line.
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (geometry.text.height() >= 2 * QFontMetrics(look.font).lineSpacing()) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.drawText(geometry.text, flags, look.caption);
 
     if (look.picture) {
         painter.drawImage(geometry.picture.topLeft(), checkPictureImage(*look.picture));

@@ -32,9 +32,18 @@ void prepare(QImage &image, QSize size)
 
 } // namespace
 
-void FrameComposer::setUp(const GifAnimation &animation)
+void FrameComposer::clear()
 {
     m_canvas = QImage();
+    m_kept.clear();
+    m_shownFrame = 0;
+    m_canvasFrame = 0;
+    m_inPlayOrder = true;
+}
+
+void FrameComposer::setUp(const GifAnimation &animation)
+{
+    clear();
     if (!animation.needsComposite()) {
         return;
     }
@@ -56,43 +65,38 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
     if (shownWidth < 1 || shownHeight < 1) {
         return {};
     }
-    const GifFrame &f = animation.frame(number);
-    const QRect area(f.left, f.top, f.width, f.height);
     const QSize shownSize(shownWidth, shownHeight);
 
     if (m_canvas.isNull()) {
-        const bool wholeCanvas =
-            area == QRect(0, 0, animation.canvasWidth(), animation.canvasHeight());
-        if (wholeCanvas && area.size() == shownSize) {
-            if (animation.paintFrame(number, m_output)) {
-                return m_output;
-            }
+        // Each frame stands alone, so its picture never depends on what was shown before.
+        QImage shown = m_kept.find(number, zoomX, zoomY);
+        if (shown.isNull()) {
+            shown = composeAlone(animation, number, zoomX, zoomY, shownSize);
+            m_kept.store(number, zoomX, zoomY, shown);
         }
-        const bool hasPicture = animation.paintFrame(number, m_frame);
-        if (hasPicture && wholeCanvas) {
-            return scaledTo(m_frame, shownWidth, shownHeight);
-        }
-        prepare(m_output, shownSize);
-        m_output.fill(Qt::transparent);
-        const int w = roundEven(zoomX * static_cast<float>(f.width));
-        const int h = roundEven(zoomY * static_cast<float>(f.height));
-        if (hasPicture && w >= 1 && h >= 1) {
-            QPainter painter(&m_output);
-            painter.drawImage(roundEven(zoomX * static_cast<float>(f.left)),
-                              roundEven(zoomY * static_cast<float>(f.top)),
-                              scaledTo(m_frame, w, h));
-        }
-        return m_output;
+        return shown;
     }
 
-    if (number == 1) {
-        m_canvas.fill(Qt::transparent);
+    // Only a picture composed in play order is the same every time that frame comes round.
+    const bool inPlayOrder = number == 1 || (m_inPlayOrder && number == m_shownFrame + 1);
+    if (inPlayOrder) {
+        const QImage kept = m_kept.find(number, zoomX, zoomY);
+        if (!kept.isNull()) {
+            if (!m_inPlayOrder) {
+                // Frame 1 again: what the canvas holds no longer matters.
+                m_inPlayOrder = true;
+                m_canvasFrame = 0;
+            }
+            m_shownFrame = number;
+            return kept;
+        }
     }
-    const QImage saved = f.disposal == 3 ? m_canvas.copy(area) : QImage();
-    if (animation.paintFrame(number, m_frame)) {
-        QPainter painter(&m_canvas);
-        painter.drawImage(area.topLeft(), m_frame);
+    if (number != 1) {
+        catchUp(animation, m_shownFrame);
     }
+
+    QImage saved;
+    const QRect restored = drawOnCanvas(animation, number, saved);
     QImage shown;
     if (m_canvas.size() == shownSize) {
         prepare(m_output, shownSize);
@@ -101,16 +105,100 @@ QImage FrameComposer::compose(const GifAnimation &animation, int number, float z
     } else {
         shown = scaledTo(m_canvas, shownWidth, shownHeight);
     }
-    if (!area.isEmpty() && (f.disposal == 2 || (f.disposal == 3 && !saved.isNull()))) {
-        QPainter painter(&m_canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (f.disposal == 2) {
-            painter.fillRect(area, Qt::transparent);
-        } else {
-            painter.drawImage(area.topLeft(), saved);
-        }
+    dispose(restored, saved);
+
+    // Composing the frame on show once more leaves the canvas as it was (frames are opaque
+    // wherever they draw, and a disposed area is disposed of again), but its picture can differ.
+    const bool again = m_inPlayOrder && number == m_shownFrame;
+    m_inPlayOrder = inPlayOrder || again;
+    m_shownFrame = number;
+    m_canvasFrame = number;
+    if (inPlayOrder) {
+        m_kept.store(number, zoomX, zoomY, shown);
     }
     return shown;
+}
+
+QImage FrameComposer::composeAlone(const GifAnimation &animation, int number, float zoomX,
+                                   float zoomY, QSize shownSize)
+{
+    const GifFrame &f = animation.frame(number);
+    const QRect area(f.left, f.top, f.width, f.height);
+    const bool wholeCanvas = area == QRect(0, 0, animation.canvasWidth(), animation.canvasHeight());
+    if (wholeCanvas && area.size() == shownSize) {
+        if (animation.paintFrame(number, m_output)) {
+            return m_output;
+        }
+    }
+    const bool hasPicture = animation.paintFrame(number, m_frame);
+    if (hasPicture && wholeCanvas) {
+        return scaledTo(m_frame, shownSize.width(), shownSize.height());
+    }
+    prepare(m_output, shownSize);
+    m_output.fill(Qt::transparent);
+    const int w = roundEven(zoomX * static_cast<float>(f.width));
+    const int h = roundEven(zoomY * static_cast<float>(f.height));
+    if (hasPicture && w >= 1 && h >= 1) {
+        QPainter painter(&m_output);
+        painter.drawImage(roundEven(zoomX * static_cast<float>(f.left)),
+                          roundEven(zoomY * static_cast<float>(f.top)), scaledTo(m_frame, w, h));
+    }
+    return m_output;
+}
+
+QRect FrameComposer::drawOnCanvas(const GifAnimation &animation, int number, QImage &saved)
+{
+    const GifFrame &f = animation.frame(number);
+    const QRect area(f.left, f.top, f.width, f.height);
+    if (number == 1) {
+        m_canvas.fill(Qt::transparent);
+    }
+    saved = f.disposal == 3 ? m_canvas.copy(area) : QImage();
+    if (animation.paintFrame(number, m_frame)) {
+        QPainter painter(&m_canvas);
+        painter.drawImage(area.topLeft(), m_frame);
+    }
+    if (area.isEmpty() || !(f.disposal == 2 || (f.disposal == 3 && !saved.isNull()))) {
+        return {};
+    }
+    return area;
+}
+
+void FrameComposer::dispose(QRect area, const QImage &saved)
+{
+    if (area.isEmpty()) {
+        return;
+    }
+    QPainter painter(&m_canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (saved.isNull()) {
+        painter.fillRect(area, Qt::transparent);
+    } else {
+        painter.drawImage(area.topLeft(), saved);
+    }
+}
+
+void FrameComposer::catchUp(const GifAnimation &animation, int last)
+{
+    // Out of play order the canvas always holds the frame composed last.
+    if (m_canvasFrame > last) {
+        m_canvasFrame = 0;
+    }
+    while (m_canvasFrame < last) {
+        ++m_canvasFrame;
+        QImage saved;
+        const QRect restored = drawOnCanvas(animation, m_canvasFrame, saved);
+        dispose(restored, saved);
+    }
+}
+
+void FrameComposer::settle(const GifAnimation &animation)
+{
+    catchUp(animation, m_shownFrame);
+    m_kept.clear();
+    // The canvas holds what the old frames left: pictures made on it are not those of the play
+    // order of the changed frames until frame 1 starts over.
+    m_inPlayOrder = false;
 }
 
 void FrameComposer::mirror(bool horizontal, bool vertical)
@@ -118,4 +206,6 @@ void FrameComposer::mirror(bool horizontal, bool vertical)
     if (!m_canvas.isNull() && (horizontal || vertical)) {
         m_canvas = m_canvas.mirrored(horizontal, vertical);
     }
+    m_kept.clear();
+    m_inPlayOrder = false;
 }

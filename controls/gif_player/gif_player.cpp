@@ -141,6 +141,7 @@ bool GifPlayer::buildFrames(bool firstOnly)
             return true;
         }
     } else {
+        m_composer.settle(m_animation);
         m_animation.decodeFrames(2, m_animation.frameCount(), bytesOf(m_gifBytes));
     }
 
@@ -518,6 +519,7 @@ void GifPlayer::mirrorFrames(int newStyle, bool firstOnly, bool withComposite)
     if (!horizontal && !vertical) {
         return;
     }
+    m_composer.settle(m_animation);
     m_animation.mirrorFrames(horizontal, vertical, first, firstOnly ? 1 : m_animation.frameCount());
     if (withComposite) {
         m_composer.mirror(horizontal, vertical);

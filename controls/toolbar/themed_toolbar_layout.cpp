@@ -206,6 +206,10 @@ void ThemedToolbar::RedrawButtonRange(bool bBackground, int iFrom, int iTo)
     if (count == 0) {
         return;
     }
+    // Drawn on the committed image, not over a transient hot look: committing that look would
+    // keep it after the pointer has left. The next move over a button draws its hot look anew.
+    m_picTB->clearToCommitted();
+    m_lastHotIndex = -1;
     if (!m_noMoveBar) {
         DrawMoveBar();
     }

@@ -314,6 +314,18 @@ void ListViewModel::setAllStateImages(int image)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::CheckStateRole});
 }
 
+void ListViewModel::setCheckBoxes(bool shown)
+{
+    if (shown) {
+        setAllStateImages(1);
+        return;
+    }
+    m_checkBoxes = false;
+    if (!m_rows.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    }
+}
+
 void ListViewModel::setEditable(bool editable)
 {
     m_editable = editable;

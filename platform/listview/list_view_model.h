@@ -76,6 +76,9 @@ public:
     // Gives every row state image `image`; 1 shows the check boxes, 0 takes them away. Without
     // check boxes a row's state image is kept and read back but draws nothing.
     void setAllStateImages(int image);
+    // Check boxes on give every row state image 1 (unchecked), as the list view does when it
+    // gets them; off, the rows keep their state images, drawn as nothing.
+    void setCheckBoxes(bool shown);
 
     void setEditable(bool editable);
     void setHeaderImages(std::shared_ptr<const ImageList> images);

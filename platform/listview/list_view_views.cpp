@@ -4,6 +4,7 @@
 #include "platform/listview/list_view_window.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -80,6 +81,15 @@ void ViewInput::doubleClicked(QAbstractItemView *view, const QMouseEvent *event)
     } else if (event->button() == Qt::RightButton) {
         notifyClick(view, event, NM_RDBLCLK);
     }
+}
+
+bool ViewInput::isForeignKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 void ViewInput::notifyClick(QAbstractItemView *view, const QMouseEvent *event, int code)
@@ -189,6 +199,13 @@ void ReportView::mouseDoubleClickEvent(QMouseEvent *event)
     }
 }
 
+void ReportView::keyPressEvent(QKeyEvent *event)
+{
+    if (!ViewInput::isForeignKey(event)) {
+        QTreeView::keyPressEvent(event);
+    }
+}
+
 void ReportView::paintEvent(QPaintEvent *event)
 {
     const QPointer<ReportView> self(this);
@@ -284,6 +301,13 @@ void IconView::mouseDoubleClickEvent(QMouseEvent *event)
     QListView::mouseDoubleClickEvent(event);
     if (self) {
         m_input.doubleClicked(this, event);
+    }
+}
+
+void IconView::keyPressEvent(QKeyEvent *event)
+{
+    if (!ViewInput::isForeignKey(event)) {
+        QListView::keyPressEvent(event);
     }
 }
 

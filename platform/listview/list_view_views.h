@@ -22,6 +22,8 @@ public:
     // After the view handled a release: NM_CLICK or NM_RCLICK for a press that began here.
     void released(QAbstractItemView *view, const QMouseEvent *event);
     void doubleClicked(QAbstractItemView *view, const QMouseEvent *event);
+    // Keys the list view has no use for (Qt's select-all): true when `event` is one of them.
+    static bool isForeignKey(QKeyEvent *event);
     void beginPaint();
 
 private:
@@ -60,6 +62,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -83,6 +86,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

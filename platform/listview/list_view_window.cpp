@@ -153,7 +153,7 @@ void ListViewWindow::setStyle(Style style, bool on)
         m_report->header()->setVisible(!on);
         break;
     case Style::CheckBoxes:
-        m_model->setAllStateImages(on ? 1 : 0);
+        m_model->setCheckBoxes(on);
         break;
     case Style::EditLabels: {
         m_model->setEditable(on);

@@ -361,3 +361,49 @@ TEST(CheckBoxSettings, BadStoredValuesKeepTheirDefaults)
     EXPECT_EQ(check.Value(), 0);
     EXPECT_EQ(check.BackColor(), 0xFFFFFFu);
 }
+
+// The rows of `image` inside `area` that hold any pixel other than `back`: {first, last}, or
+// {-1, -1} when there is none.
+std::pair<int, int> inkRows(const QImage &image, const QRect &area, QColor back)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != back) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(CheckBoxCaption, ALongCaptionBreaksOnlyInABoxTallEnoughForTwoLines)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const int line = QFontMetrics(font).lineSpacing();
+    struct Case
+    {
+        const char *name;
+        QSize size;
+        bool twoLines;
+    };
+    // The settings panel's compare box (two lines high) and the curve page's quartiles box.
+    const Case cases[] = {{"two lines high", QSize(96, 41), true},
+                          {"one line high", QSize(96, 17), false}};
+    for (const Case &c : cases) {
+        CheckBoxLook look;
+        look.size = c.size;
+        look.backColor = rgbColor(255, 255, 255);
+        look.caption = QStringLiteral("Compare visual && audio");
+        look.font = font;
+        const QImage image = paintCheckBox(look);
+        const auto [first, last] =
+            inkRows(image, checkBoxGeometry(c.size).text, QColor(255, 255, 255));
+        ASSERT_GE(first, 0) << c.name;
+        EXPECT_EQ(last - first + 1 > line, c.twoLines) << c.name;
+    }
+}

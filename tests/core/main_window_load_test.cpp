@@ -1,3 +1,4 @@
+#include "common/drawing.h"
 #include "controls/lists/owner_list.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_box.h"
@@ -6,6 +7,8 @@
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -137,6 +140,23 @@ TEST(MainWindowLoad, FreshStartWithTheExperimentShowsThreeAnimalsAndFourAttempts
     const float left = c.GifPlayer1->at(0)->Left();
     EXPECT_NEAR(left + 3 * width / 2, c.P3->ScaleWidth() / 2, 15);
     window.grab().save(buildOutputPath(QStringLiteral("main_window_with_experiment.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowLoad, InactiveTabCaptionsStandOutFromTheirTabs)
+{
+    WindowFixture f;
+    for (PageTabsControl *tabs : {f.c().Tab1, f.c().Tab2, f.c().PageTabs1}) {
+        const int text = qGray(toQColor(Translate_Color(tabs->InactiveTabTextColor())).rgb());
+        // An inactive tab runs from white at the top to its disabled colour at the bottom.
+        for (OleColor face : {rgbColor(255, 255, 255), tabs->DisabledTabColor()}) {
+            const int back = qGray(toQColor(Translate_Color(face)).rgb());
+            EXPECT_GT(std::abs(text - back), 100) << tabs->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

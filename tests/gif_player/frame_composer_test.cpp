@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr QRgb Red = 0xFFFF0000;
@@ -106,6 +110,89 @@ TEST(FrameComposer, ScaledCanvasKeepsTransparencyAtItsEdges)
     EXPECT_EQ(shown.size(), QSize(9, 6));
     EXPECT_LT(qAlpha(shown.pixel(2, 1)), 128) << "the cleared square stays see-through";
     EXPECT_EQ(qAlpha(shown.pixel(8, 0)), 255);
+}
+
+// What a composer that never showed anything before makes of frame `number`: frames 1 to
+// `number` composed in turn.
+QImage composedFresh(const GifAnimation &animation, int number, float zoomX, float zoomY)
+{
+    FrameComposer composer;
+    composer.setUp(animation);
+    QImage shown;
+    for (int n = 1; n <= number; ++n) {
+        shown = composer.compose(animation, n, zoomX, zoomY);
+    }
+    return shown.copy();
+}
+
+TEST(FrameComposer, PicturesShownAgainAreThoseOfAFreshComposition)
+{
+    struct Step
+    {
+        int frame;
+        float zoom;
+        bool inPlayOrder = true; // else shown over what the frame before left
+    };
+    struct Row
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        {"a second loop is shown from kept pictures",
+         {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}}},
+        {"a new zoom after kept pictures composes on a canvas brought up to date",
+         {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1.5f}, {1, 1.5f}, {2, 1.5f}, {3, 1.5f}}},
+        {"a new zoom in the middle of a loop", {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 2}, {3, 2}}},
+        {"a loop cut short starts over", {{1, 1}, {2, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}}},
+        {"a frame out of play order, then a new loop",
+         {{1, 1}, {2, 1}, {3, 1}, {2, 1, false}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}}},
+    };
+    for (const char *file : {"three_frames_disposal0.gif", "three_frames_disposal1.gif",
+                             "three_frames_disposal2.gif", "three_frames_disposal3.gif"}) {
+        const GifAnimation animation = built(readFixture(file));
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(file) + ": " + row.name);
+            FrameComposer composer;
+            composer.setUp(animation);
+            std::vector<std::pair<QImage, QImage>> held; // as returned, and as first seen
+            for (const Step &step : row.steps) {
+                const QImage shown = composer.compose(animation, step.frame, step.zoom, step.zoom);
+                if (step.inPlayOrder) {
+                    EXPECT_EQ(shown, composedFresh(animation, step.frame, step.zoom, step.zoom))
+                        << "frame " << step.frame << " at zoom " << step.zoom;
+                }
+                held.emplace_back(shown, shown.copy());
+            }
+            for (const auto &[picture, firstSeen] : held) {
+                EXPECT_EQ(picture, firstSeen) << "a picture handed out is never drawn over";
+            }
+        }
+    }
+}
+
+TEST(FrameComposer, ChangedFramesAreComposedAnew)
+{
+    // Frames mirrored after their pictures were kept must show mirrored.
+    GifAnimation animation = built(readFixture("three_frames_disposal1.gif"));
+    FrameComposer composer;
+    composer.setUp(animation);
+    for (int number : {1, 2, 3, 1, 2}) {
+        composer.compose(animation, number, 1, 1);
+    }
+    composer.settle(animation);
+    animation.mirrorFrames(true, false, 1, 3);
+    composer.mirror(true, false);
+    const QImage second = composer.compose(animation, 2, 1, 1);
+    EXPECT_EQ(second.pixel(4, 1), Green);
+    EXPECT_EQ(second.pixel(1, 4), Red) << "the canvas was brought to frame 2 before the change";
+    const QImage third = composer.compose(animation, 3, 1, 1);
+    EXPECT_EQ(third.pixel(1, 4), Blue);
+    EXPECT_EQ(third.pixel(4, 1), Green);
+    EXPECT_EQ(third, composedFresh(animation, 3, 1, 1)) << "the canvas was flipped along";
+    EXPECT_EQ(composer.compose(animation, 1, 1, 1), composedFresh(animation, 1, 1, 1));
+    composer.compose(animation, 2, 1, 1);
+    EXPECT_EQ(composer.compose(animation, 3, 1, 1), third);
 }
 
 TEST(CalcStretchSize, Modes)

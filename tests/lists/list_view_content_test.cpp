@@ -180,6 +180,15 @@ TEST(ListViewContent, SelectionFocusCheckAndGhostStates)
     EXPECT_FALSE(cell.features & QStyleOptionViewItem::HasCheckIndicator);
     view.setItemChecked(1, false);
     EXPECT_FALSE(view.ItemChecked(1));
+    // Check boxes on: every item unchecked. Off again: the checks stay as they were, and
+    // no item reports a change of its check box.
+    view.setCheckBoxes(true);
+    view.setItemChecked(2, true);
+    QSignalSpy checks(&view, &ListViewCtl::ItemCheck);
+    view.setCheckBoxes(false);
+    EXPECT_EQ(checks.count(), 0);
+    EXPECT_TRUE(view.ItemChecked(2));
+    EXPECT_FALSE(view.ItemChecked(1));
     view.setItemGhosted(1, true);
     EXPECT_TRUE(view.ItemGhosted(1));
     view.setItemGhosted(1, false);

@@ -256,6 +256,21 @@ TEST(ListViewEvents, SpaceOnTheFocusedSelectedItemRaisesItemClick)
     EXPECT_EQ(log.text(), "KeyDown(32,0) KeyPress(32) ItemClick(1) KeyUp(32,0)");
 }
 
+TEST(ListViewEvents, CtrlASelectsNothing)
+{
+    // The list view has no select-all key, in either selection mode.
+    for (const bool multiSelect : {false, true}) {
+        SCOPED_TRACE(multiSelect ? "multi" : "single");
+        ListViewHost host = makeShownReport(multiSelect);
+        host.items()->setFocus();
+        EventLog log(host.view);
+        QTest::keyClick(host.items(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(host.view->SelectedCount(), 0);
+        EXPECT_TRUE(log.names.contains(QStringLiteral("KeyDown(65,2)"))) << log.text();
+        EXPECT_FALSE(log.text().find("ItemClick") != std::string::npos) << log.text();
+    }
+}
+
 TEST(ListViewEvents, ShiftStateComesFromTheEvent)
 {
     ListViewHost host = makeShownReport();

@@ -250,4 +250,28 @@ TEST_F(RunningToolbar, MenuMarksTheCurrentThemeAndAMarginClickOnlyCloses)
     EXPECT_EQ(popup->height(), 23);
 }
 
+// The main window's "Clear": its click presses Record and disables the analysis buttons.
+TEST_F(RunningToolbar, ButtonsRedrawnByAClickHandlerKeepNoHotLookOnLeaving)
+{
+    start();
+    addMainWindowEntries(*toolbar);
+    const QImage normal = toolbar->strip()->image();
+    QObject::connect(toolbar, &ThemedToolbar::ButtonClick, toolbar, [this] {
+        toolbar->setBtnValue(5, true);
+        toolbar->setBtnEnabled(7, false);
+    });
+    const QPoint at = centreOf(toolbar->button(2));
+    QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
+    QTest::mouseMove(toolbar->strip(), at);
+    QTest::mouseClick(toolbar->strip(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(&host, QPoint(400, 140));
+
+    const ToolbarButton &clear = toolbar->button(2);
+    const QRect area(clear.Left, clear.Top, clear.Width, clear.RHeight);
+    EXPECT_EQ(toolbar->strip()->image().copy(area), normal.copy(area));
+    // Back over the button, it turns hot again.
+    QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
+    EXPECT_NE(toolbar->strip()->image().copy(area), normal.copy(area));
+}
+
 } // namespace
