@@ -1,5 +1,7 @@
 #include "core/main_window.h"
 
+#include "controls/buttons/check_box.h"
+
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,33 @@ TEST(MainWindow, ResizingRecomposesTheBackground)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.backgroundImage().size() == taller; }));
     EXPECT_EQ(window.backgroundImage().pixelColor(taller.width() - 1, 0), QColor(255, 255, 255));
     EXPECT_LT(window.backgroundImage().pixelColor(0, 699).red(), 60);
+}
+
+TEST(MainWindow, CheckBoxesStoreTheButtonFaceAndBlackCaptions)
+{
+    // As stored, before the window loads (the set-up recolours the data-set boxes).
+    MainFrm window;
+    MainControls &c = window.controls();
+    struct Row
+    {
+        const char *name;
+        CheckControl *box;
+        OleColor back;
+    };
+    constexpr OleColor ButtonFace = 0x8000000Fu;
+    const Row rows[] = {
+        {"Check1", c.Check1, ButtonFace},
+        {"Check2", c.Check2, ButtonFace},
+        {"Check4", c.Check4, ButtonFace},
+        {"Check5(0)", c.Check5[0], ButtonFace},
+        {"Check5(1)", c.Check5[1], ButtonFace},
+        {"Check3 keeps the designed white", c.Check3, 0xFFFFFF},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.box->BackColor(), row.back);
+        EXPECT_EQ(row.box->captionColor(), 0u);
+    }
 }
 
 } // namespace
