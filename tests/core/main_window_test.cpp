@@ -1,6 +1,8 @@
 #include "core/main_window.h"
 
 #include "controls/buttons/check_box.h"
+#include "platform/fonts.h"
+#include "platform/forms/label.h"
 
 #include "tests/support/test_support.h"
 
@@ -94,6 +96,21 @@ TEST(MainWindow, CheckBoxesStoreTheButtonFaceAndBlackCaptions)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.box->BackColor(), row.back);
         EXPECT_EQ(row.box->captionColor(), 0u);
+    }
+}
+
+TEST(MainWindow, SortLabelsBesideTheirTickBoxesTakeOneLine)
+{
+    // A second line would fall behind the tab strip below the label. A character to spare:
+    // a screen's hinting may draw the text a few pixels wider than measured here.
+    installFontSubstitutions();
+    MainFrm window;
+    MainControls &c = window.controls();
+    for (Label *label : {c.lbsort, c.lbsort1}) {
+        SCOPED_TRACE(label->Caption().toStdString());
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth(),
+                  label->contentsRect().width());
     }
 }
 

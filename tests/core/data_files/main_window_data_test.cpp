@@ -149,6 +149,26 @@ TEST_F(MainWindowDataTest, TheSumOfDSquaredStaysBesideItsPictureWhenThePageIsLai
     EXPECT_TRUE(box.contains(sum)) << sum.x() << " in " << box.x() << "+" << box.width();
 }
 
+TEST_F(MainWindowDataTest, TheScaleCaptionsStandBelowTheCorrelationScale)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(1);
+    click(c.cmdSR);
+    ASSERT_TRUE(c.lbSR->isVisible());
+    PictureBox &page = *c.pFR[1];
+    // The scale's line lies at nine tenths of the page's height, its "-1", "0" and "+1" above it.
+    const int line = qRound(0.9 * page.ScaleHeight() / 15);
+    for (Label *caption : c.lbc) {
+        ASSERT_TRUE(caption->isVisible());
+        EXPECT_GT(caption->y(), line + 1) << caption->Caption().toStdString();
+        EXPECT_LE(caption->geometry().bottom(), page.contentsRect().bottom())
+            << caption->Caption().toStdString();
+    }
+    picture("main_window_spearman_scale.png");
+}
+
 TEST_F(MainWindowDataTest, SavedFileHoldsWhatWasOpened)
 {
     openClassFile();
