@@ -157,6 +157,13 @@ void MainFrm::Form_Load()
         c.cl3->AddItem(QString::fromLatin1(accuracy));
     }
     c.cl3->setBorderStyle(1);
+    // The list keeps whole rows; its stored height less the border holds only two of the three
+    // choices, so it is made tall enough for all three before the panel takes its height.
+    const int frame = c.cl3->height() - c.cl3->contentsRect().height();
+    const int rows = c.cl3->ListCount() * c.cl3->rowHeight() + frame;
+    if (rows > c.cl3->height()) {
+        c.cl3->setHeight(twipsFromPixels(rows));
+    }
     c.DD3->setExpandedHeight(c.DD3->TitleHeight() + static_cast<int>(c.cl3->Height()));
     c.cl3->Move(0, 300, c.DD3->Width(), c.cl3->Height());
     c.cl3->setListIndex(0);

@@ -1,12 +1,13 @@
 // Takes a picture of the main window as the X server shows it, for the README. Run it under
 // Xvfb (see README):
-//     main_window_snapshot WIDTHxHEIGHT picture.png [results]
+//     main_window_snapshot WIDTHxHEIGHT picture.png [results [Averages|Groups|Compare]]
 // The window is started as the program starts it (with a scratch documents folder), resized
 // to WIDTH x HEIGHT client pixels within its limits, and grabbed from the screen; with
-// "results" it first lists eight pairs of results.
+// "results" it first lists eight pairs of results, and then opens the analysis view named.
 
 #include "common/program_state.h"
 #include "controls/lists/owner_list.h"
+#include "controls/toolbar/themed_toolbar.h"
 #include "core/main_window.h"
 #include "core/startup.h"
 #include "platform/fonts.h"
@@ -61,6 +62,20 @@ int main(int argc, char *argv[])
             window.controls().CL4->AddItem(pair[1]);
         }
         window.Show_Results_Count();
+        if (argc > 4) {
+            const QString view = QString::fromLocal8Bit(argv[4]);
+            const QStringList views{QStringLiteral("Averages"), QStringLiteral("Groups"),
+                                    QStringLiteral("Compare")};
+            // The analysis buttons follow Record and a separator on the toolbar.
+            const int position = 7 + static_cast<int>(views.indexOf(view));
+            if (position < 7) {
+                std::fprintf(stderr, "no view %s\n", argv[4]);
+                return 2;
+            }
+            // As a click does: the check button is pressed, then its click is reported.
+            window.controls().ThemedToolbar1->setBtnValue(position, true);
+            window.ThemedToolbar1_ButtonClick(position, view);
+        }
     }
     // Long enough for the animals to finish the one pass their GIFs play when shown.
     settle(4000);

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Labels of the frequency scale are 16 pixels high: closer than that they run into each other.
-constexpr double LabelSpacing = 16;
+// The digits of the frequency scale's labels (text height 16) are 10 pixels tall: labels at
+// least 12 pixels apart keep a gap between them; closer, they run into each other.
+constexpr double LabelSpacing = 12;
 
 } // namespace
 
@@ -29,7 +30,7 @@ CfCurveScale cfCurveScale(const GroupedClasses &classes, int W, int H)
         scale.hScale = std::max(0, W - 60) / scale.tMax;
     }
     // Labels every 5 while they have room; otherwise every 10, 20, 50, 100 ... (only sets of
-    // some hundreds of values in a normal box need it).
+    // well over a hundred values in a normal box need it).
     if (5 * scale.vStep < LabelSpacing) {
         const int steps[] = {1, 2, 5};
         for (std::int64_t decade = 10;

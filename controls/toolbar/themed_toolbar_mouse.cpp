@@ -3,6 +3,7 @@
 #include "controls/toolbar/themed_toolbar.h"
 
 #include "controls/toolbar/toolbar_surface.h"
+#include "platform/cursor.h"
 #include "platform/twips.h"
 
 #include <QPointer>
@@ -81,7 +82,14 @@ void ThemedToolbar::stripMouseUp(int button, int, float, float)
         DrawButton(BtnHot, index);
     }
     m_pressedMouseButton = button;
+    const QPointer<ThemedToolbar> self(this);
     raiseButtonClick(index, true);
+    // A click that opened a dialog can come back with the pointer elsewhere, the leave held
+    // back by the dialog: it is taken now, so the button keeps no hot look.
+    if (self && m_inControl &&
+        !m_picTB->rect().contains(m_picTB->mapFromGlobal(cursorPosition()))) {
+        zSubclass_Proc(false, m_picTB, WM_MOUSELEAVE);
+    }
 }
 
 void ThemedToolbar::raiseButtonClick(int index, bool visible)

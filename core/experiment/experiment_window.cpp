@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "platform/random.h"
 
+#include <QEvent>
 #include <QFile>
 
 namespace {
@@ -49,6 +50,10 @@ void ExperimentWindow::connectControls()
         m_experiment.GifPlayer1_MouseDown(index);
     });
     connect(m_c.ucgif, &GifPlayer::MouseDown, this, [this] { m_experiment.ucgif_MouseDown(); });
+    m_c.ucgif->installEventFilter(this);
+    if (GifPlayer *first = m_c.GifPlayer1->item<GifPlayer>(0)) {
+        first->installEventFilter(this);
+    }
     connect(m_c.command1, &GelButton::Click, this, [this] { m_experiment.command1_Click(); });
     for (int i = 0; i < int(m_c.GelButton1.size()); ++i) {
         connect(m_c.GelButton1[std::size_t(i)], &GelButton::Click, this,
@@ -102,6 +107,7 @@ void ExperimentWindow::List1_Click()
             animal->setHeight(first->Height());
             animal->setVisible(true);
             animal->raise();
+            animal->installEventFilter(this);
         }
     } else {
         for (int i = c; i > n; --i) {
@@ -127,6 +133,28 @@ void ExperimentWindow::List1_Click()
 void ExperimentWindow::List2_Click()
 {
     m_c.DD2->setTitle(m_c.List2->Text());
+}
+
+bool ExperimentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window system delivers a second press soon after a first one on the same spot as a
+    // double click, which the animals do not report as a press. For a response it is a press
+    // all the same: a press just before the cue must not swallow the response to the cue (which
+    // would then be recorded from a later press, a time too long).
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_c.ucgif) {
+            m_experiment.ucgif_MouseDown();
+        } else {
+            const ControlArray &row = *m_c.GifPlayer1;
+            for (int i = 0; i < row.Count(); ++i) {
+                if (row.item<GifPlayer>(i) == watched) {
+                    m_experiment.GifPlayer1_MouseDown(i);
+                    break;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int ExperimentWindow::animalCount() const

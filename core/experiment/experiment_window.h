@@ -58,6 +58,9 @@ public:
     float listenerLeft() const override;
     void setWalkerAction(int act) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectControls();
     void fillHooks();

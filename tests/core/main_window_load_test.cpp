@@ -1,4 +1,5 @@
 #include "common/drawing.h"
+#include "controls/buttons/drop_down_panel.h"
 #include "controls/lists/owner_list.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_box.h"
@@ -145,6 +146,17 @@ TEST(MainWindowLoad, FreshStartWithTheExperimentShowsThreeAnimalsAndFourAttempts
 } // namespace
 
 namespace {
+
+TEST(MainWindowLoad, TheOpenAccuracyPanelShowsAllThreeChoices)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    c.DD3->Expand();
+    ASSERT_EQ(c.cl3->ListCount(), 3);
+    EXPECT_GE(c.cl3->visibleRows(), 3);
+    EXPECT_LE(c.cl3->geometry().bottom(), c.DD3->height() - 1);
+}
 
 TEST(MainWindowLoad, InactiveTabCaptionsStandOutFromTheirTabs)
 {

@@ -1,5 +1,9 @@
 #include "core/main_window.h"
 
+#include "controls/buttons/check_box.h"
+#include "platform/fonts.h"
+#include "platform/forms/label.h"
+
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +70,48 @@ TEST(MainWindow, ResizingRecomposesTheBackground)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.backgroundImage().size() == taller; }));
     EXPECT_EQ(window.backgroundImage().pixelColor(taller.width() - 1, 0), QColor(255, 255, 255));
     EXPECT_LT(window.backgroundImage().pixelColor(0, 699).red(), 60);
+}
+
+TEST(MainWindow, CheckBoxesStoreTheButtonFaceAndBlackCaptions)
+{
+    // As stored, before the window loads (the set-up recolours the data-set boxes).
+    MainFrm window;
+    MainControls &c = window.controls();
+    struct Row
+    {
+        const char *name;
+        CheckControl *box;
+        OleColor back;
+    };
+    constexpr OleColor ButtonFace = 0x8000000Fu;
+    const Row rows[] = {
+        {"Check1", c.Check1, ButtonFace},
+        {"Check2", c.Check2, ButtonFace},
+        {"Check4", c.Check4, ButtonFace},
+        {"Check5(0)", c.Check5[0], ButtonFace},
+        {"Check5(1)", c.Check5[1], ButtonFace},
+        {"Check3 keeps the designed white", c.Check3, 0xFFFFFF},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.box->BackColor(), row.back);
+        EXPECT_EQ(row.box->captionColor(), 0u);
+    }
+}
+
+TEST(MainWindow, SortLabelsBesideTheirTickBoxesTakeOneLine)
+{
+    // A second line would fall behind the tab strip below the label. A character to spare:
+    // a screen's hinting may draw the text a few pixels wider than measured here.
+    installFontSubstitutions();
+    MainFrm window;
+    MainControls &c = window.controls();
+    for (Label *label : {c.lbsort, c.lbsort1}) {
+        SCOPED_TRACE(label->Caption().toStdString());
+        const QFontMetrics metrics = label->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth(),
+                  label->contentsRect().width());
+    }
 }
 
 } // namespace

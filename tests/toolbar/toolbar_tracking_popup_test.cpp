@@ -2,6 +2,7 @@
 
 #include "controls/toolbar/toolbar_primitives.h"
 #include "controls/toolbar/toolbar_surface.h"
+#include "platform/cursor.h"
 #include "platform/forms/property_bag.h"
 #include "platform/twips.h"
 
@@ -248,6 +249,24 @@ TEST_F(RunningToolbar, MenuMarksTheCurrentThemeAndAMarginClickOnlyCloses)
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(toolbar->ThemeColor(), 1);
     EXPECT_EQ(popup->height(), 23);
+}
+
+// The main window's "Save": its click opens dialogs, during which the pointer moves away.
+TEST_F(RunningToolbar, AClickThatReturnsWithThePointerElsewhereLeavesNoHotLook)
+{
+    start();
+    addMainWindowEntries(*toolbar);
+    const QPoint at = centreOf(toolbar->button(3));
+    ScopedCursorPosition cursor(toolbar->strip()->mapToGlobal(at));
+    QObject::connect(toolbar, &ThemedToolbar::ButtonClick, toolbar,
+                     [&] { cursor.move(host.mapToGlobal(QPoint(400, 140))); });
+    QSignalSpy leaves(toolbar, &ThemedToolbar::MouseLeave);
+    QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
+    QTest::mouseMove(toolbar->strip(), at);
+    QTest::mouseClick(toolbar->strip(), Qt::LeftButton, {}, at);
+
+    EXPECT_EQ(leaves.count(), 1);
+    EXPECT_EQ(toolbar->strip()->image(), toolbar->strip()->committedImage());
 }
 
 // The main window's "Clear": its click presses Record and disables the analysis buttons.

@@ -177,7 +177,8 @@ TEST(CfCurveScale, LargeSetsRiseFromTheAxis)
     const Row rows[] = {
         {"worked example", 6, 400, 48, 5},
         {"a class keeps labels every 5", 30, 400, 10, 5},
-        {"hundred values", 100, 400, 3, 10},
+        {"hundred values: labels 15 pixels apart stay every 5", 100, 400, 3, 5},
+        {"labels 10 pixels apart would touch: every 10", 150, 400, 2, 10},
         {"whole step still 1", 300, 400, 1, 20},
         {"fraction below one pixel", 680, 400, 340.0 / 681, 50},
         {"a whole term", 32767, 400, 340.0 / 32768, 2000},

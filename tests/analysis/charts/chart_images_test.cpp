@@ -134,3 +134,9 @@ TEST(ChartImages, WholeTerm)
 {
     drawEveryChart(sampleData(32767, 11), QStringLiteral("term"));
 }
+
+TEST(ChartImages, SeveralClasses)
+{
+    // A year group's results: the frequency scale still labelled every 5 on the curve.
+    drawEveryChart(sampleData(110, 3), QStringLiteral("classes"));
+}

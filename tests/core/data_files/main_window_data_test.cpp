@@ -118,6 +118,57 @@ TEST_F(MainWindowDataTest, OpenedFileFillsTheListsAndOpensTheAnalysis)
     picture("main_window_compare_boxplots.png");
 }
 
+TEST_F(MainWindowDataTest, CompareDetailsButtonsLeaveTheLowestWhiskersInSight)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(2);
+    click(c.cmdBPc);
+    // The axis, and so every whisker, starts a tenth of the box's width in; the buttons stand
+    // at the box's left edge, beside their plots, in the smallest window.
+    const int axisStart = c.pFR[2]->width() / 10;
+    for (GelButton *details : c.cmdarr) {
+        ASSERT_TRUE(details->isVisible());
+        EXPECT_LT(details->geometry().right() + 2, axisStart) << details->Caption().toStdString();
+    }
+}
+
+TEST_F(MainWindowDataTest, TheSumOfDSquaredStaysBesideItsPictureWhenThePageIsLaidOut)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(1);
+    ASSERT_EQ(c.ld->Caption(), QStringLiteral("6"));
+    // The page's layout moves the formula picture to the right; the sum moves with it and
+    // reads "sum d^2 = 6", right of the 43-pixel picture and inside the box.
+    const QRect box(c.pdsqr->mapTo(f.window.get(), QPoint(0, 0)), c.pdsqr->size());
+    const QRect sum(c.ld->mapTo(f.window.get(), QPoint(0, 0)), c.ld->size());
+    EXPECT_GE(sum.left(), box.left() + 43);
+    EXPECT_TRUE(box.contains(sum)) << sum.x() << " in " << box.x() << "+" << box.width();
+}
+
+TEST_F(MainWindowDataTest, TheScaleCaptionsStandBelowTheCorrelationScale)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(9, "Compare");
+    c.PageTabs1->setActiveTab(1);
+    click(c.cmdSR);
+    ASSERT_TRUE(c.lbSR->isVisible());
+    PictureBox &page = *c.pFR[1];
+    // The scale's line lies at nine tenths of the page's height, its "-1", "0" and "+1" above it.
+    const int line = qRound(0.9 * page.ScaleHeight() / 15);
+    for (Label *caption : c.lbc) {
+        ASSERT_TRUE(caption->isVisible());
+        EXPECT_GT(caption->y(), line + 1) << caption->Caption().toStdString();
+        EXPECT_LE(caption->geometry().bottom(), page.contentsRect().bottom())
+            << caption->Caption().toStdString();
+    }
+    picture("main_window_spearman_scale.png");
+}
+
 TEST_F(MainWindowDataTest, SavedFileHoldsWhatWasOpened)
 {
     openClassFile();

@@ -1,8 +1,10 @@
 #include "core/experiment/run_figures.h"
+#include "tests/core/experiment/experiment_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 TEST(RunFigures, AverageIsAFloatSumDividedInDouble)
@@ -78,4 +80,67 @@ TEST(RunFigures, RandomIndexStaysInsideTheRow)
     EXPECT_EQ(randomWhole(4, 10, 0.0), 4);
     EXPECT_EQ(randomWhole(4, 10, 0.9999999), 13);
     EXPECT_EQ(randomWhole(1, 5, 0.5), 3);
+}
+
+namespace {
+
+// A compare-mode visual run of four attempts up to its hand-over; the hand-over's draw is `r`.
+void handOver(ExperimentRig &t, double r)
+{
+    t.view.compare = true;
+    t.visualRun({300, 300, 300});
+    t.cue(Visual_Cue_Timer);
+    t.random.push(r);
+    t.pressAnimal(t.experiment.armedAnimal(), 300);
+}
+
+} // namespace
+
+// Every random wait of a run at both ends of its draw (r = 0 and r just below 1).
+TEST(RunFigures, RandomWaitsSpanTheirRanges)
+{
+    struct Case
+    {
+        const char *name;
+        int timer;
+        // Brings a fresh run to the wait on `timer`, drawn from `r`.
+        void (*reach)(ExperimentRig &, double r);
+        int shortest;
+        int longest;
+    };
+    const Case cases[] = {
+        {"visual cue", Visual_Cue_Timer,
+         [](ExperimentRig &t, double r) {
+             t.random.push(r);
+             t.experiment.command1_Click();
+         },
+         1000, 5000},
+        {"walker after the hand-over", Walker_Delay_Timer, handOver, 4000, 13000},
+        {"audio cue", Audio_Cue_Timer,
+         [](ExperimentRig &t, double r) {
+             handOver(t, 0);
+             t.random.push(r);
+             t.experiment.cmdStartAudio_Click();
+         },
+         1000, 7000},
+        {"walker between audio attempts", Walker_Delay_Timer,
+         [](ExperimentRig &t, double r) {
+             handOver(t, 0);
+             t.experiment.cmdStartAudio_Click();
+             t.cue(Audio_Cue_Timer);
+             t.random.push(0); // the next audio wait
+             t.random.push(r);
+             t.pressListener(300);
+         },
+         4000, 9000},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const auto &[r, expected] :
+             {std::pair{0.0, row.shortest}, std::pair{0.9999999999, row.longest}}) {
+            ExperimentRig t;
+            row.reach(t, r);
+            EXPECT_EQ(t.timers.interval(row.timer), expected) << "r = " << r;
+        }
+    }
 }

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(WalkerRun, ApproachStepsAFiftiethOfItsWidthAndAFrameEveryThirdTick)
+TEST_F(WalkerRun, ApproachStepsATwentyFifthOfItsWidthAndAFrameEveryThirdTick)
 {
     timers.fireNext(Walker_Delay_Timer);
     ASSERT_EQ(timers.interval(Walker_Step_Timer), Walker_Step_Milliseconds);

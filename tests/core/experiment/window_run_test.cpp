@@ -147,6 +147,28 @@ TEST_F(WindowRun, VisualRunWithTheMouse)
     EXPECT_TRUE(c().IMmsg->Visible());
 }
 
+TEST_F(WindowRun, ResponseSentAsADoubleClickIsStillRecorded)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    ASSERT_EQ(c().GifPlayer1->Count(), 3);
+    c().Check4->setValue(0);
+    press(c().command1);
+
+    // A press made just before the cue falls on the same animal: the response on the same
+    // spot reaches the animal as the window system's double click, not as a second press.
+    GifPlayer *animal = c().GifPlayer1->item<GifPlayer>(2);
+    press(animal);
+    ASSERT_EQ(visualCue(2), animal);
+    clock.setNext(250'000'000);
+    const QPointF centre = QRectF(animal->rect()).center();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, centre, animal->mapToGlobal(centre),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(animal, &doubleClick);
+
+    EXPECT_EQ(itemsOf(*c().cl1), QStringList{"1)    0.25"});
+    EXPECT_EQ(experiment().armedAnimal(), -1);
+}
+
 TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
 {
     ASSERT_NE(experimentWindow, nullptr);
