@@ -4,7 +4,6 @@
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
-
 ClassTable layoutClassTable(std::span<std::int32_t> data, int H)
 {
     ClassTable table;
@@ -35,6 +34,17 @@ void drawTableFrame(ChartCanvas &canvas, int W, int H, const ClassTable &table)
     canvas.line(left, header, right, header);
     // Before any separator, so the whole band fills at once.
     fillHeaderBand(canvas, roundEven(W * 0.05), H, table);
+}
+
+ClassTable drawClassColumn(ChartCanvas &canvas, std::span<std::int32_t> data, int W, int H)
+{
+    const ClassTable table = layoutClassTable(data, H);
+    for (int i = 0; i < table.classes.count(); ++i) {
+        const int k = table.classes.classIndex(i);
+        drawClassLabel(canvas, W * 0.05, table.rowTop(i), table.rowHeight, k, classLabel(k), {});
+    }
+    drawTableFrame(canvas, W, H, table);
+    return table;
 }
 
 void fillHeaderBand(ChartCanvas &canvas, int x, int H, const ClassTable &table)

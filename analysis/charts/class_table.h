@@ -2,7 +2,6 @@
 
 #include "analysis/charts/grouped_classes.h"
 
-
 class ChartCanvas;
 
 // What the three tables of the Groups view share: the classes, the row height, the table's
@@ -25,6 +24,10 @@ ClassTable layoutClassTable(std::span<std::int32_t> data, int H);
 // table's bottom, the header line at 0.1 H, and the header band filled between them, all with
 // pen width 2 and the black pen.
 void drawTableFrame(ChartCanvas &canvas, int W, int H, const ClassTable &table);
+
+// The start the tally and estimated-mean tables share: lays out the classes of `data` (sorting
+// it), writes each class's label in the first column at 0.05 W and draws the frame.
+ClassTable drawClassColumn(ChartCanvas &canvas, std::span<std::int32_t> data, int W, int H);
 
 // Fills the header band between the frame's top and the header line from (x, 0.07 H).
 void fillHeaderBand(ChartCanvas &canvas, int x, int H, const ClassTable &table);

@@ -14,15 +14,9 @@ void Draw_Estimated_Mean(ChartCanvas &canvas, const ChartInputs &inputs,
     ChartDrawing drawing(canvas, 3);
     const int W = drawing.W();
     const int H = drawing.H();
-    const ClassTable table = layoutClassTable(data, H);
+    const ClassTable table = drawClassColumn(canvas, data, W, H);
     const GroupedClasses &classes = table.classes;
     const int h = table.rowHeight;
-
-    for (int i = 0; i < classes.count(); ++i) {
-        const int k = classes.classIndex(i);
-        drawClassLabel(canvas, W * 0.05, table.rowTop(i), h, k, classLabel(k), {});
-    }
-    drawTableFrame(canvas, W, H, table);
     // Nothing to total: no figures, and no mean to divide out.
     if (classes.isEmpty()) {
         return;

@@ -17,11 +17,6 @@ constexpr OleColor DesignedCaptionColor = 0x800000;
 constexpr OleColor DesignedBackColor = 0xFFFFFF;
 constexpr OleColor DefaultDisabledColor = 0xC0C0C0;
 
-QVariant colorValue(OleColor color)
-{
-    return static_cast<qint32>(color);
-}
-
 // A stored whole number; `fallback` when missing or of another type.
 int readInt(const PropertyBag &bag, const QString &key, int fallback)
 {

@@ -24,11 +24,6 @@ constexpr int InvalidPropertyValue = 380;
 constexpr int Overflow = 6;
 const QString LabelFace = QStringLiteral("MS Sans Serif");
 
-QVariant colorValue(OleColor color)
-{
-    return static_cast<qint32>(color);
-}
-
 // A stored whole number; nullopt when missing or of another type (the caller keeps its
 // default).
 std::optional<int> storedInt(const PropertyBag &bag, const QString &key)

@@ -15,12 +15,6 @@ constexpr OleColor DefaultHover = 0xFFC090;
 constexpr OleColor DefaultBright = 0xFFEDB0;
 constexpr OleColor DefaultHighLite = 0xFF00;
 
-// Colours are stored as the signed 32-bit numbers the host form keeps.
-QVariant colorValue(OleColor color)
-{
-    return static_cast<qint32>(color);
-}
-
 OleColor readColor(const PropertyBag &bag, const QString &key, OleColor fallback)
 {
     bool ok = false;

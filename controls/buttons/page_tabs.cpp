@@ -44,11 +44,6 @@ constexpr ColorSetting ColorSettings[] = {
     {"ControlBackcolor", 0xFFFFFF, &TabStripColors::controlBack},
 };
 
-QVariant colorValue(OleColor color)
-{
-    return static_cast<qint32>(color);
-}
-
 std::optional<int> storedInt(const PropertyBag &bag, const QString &key)
 {
     const QVariant value = bag.ReadProperty(key);

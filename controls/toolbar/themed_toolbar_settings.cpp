@@ -29,12 +29,6 @@ const QString MapKind = QStringLiteral("kind");
 const QString MapPng = QStringLiteral("png");
 const QString MapResource = QStringLiteral("resource");
 
-// Colours are stored as the signed 32-bit numbers the host form keeps.
-QVariant colorValue(OleColor color)
-{
-    return static_cast<qint32>(color);
-}
-
 void noteIgnored(const QString &key)
 {
     logError(QStringLiteral("ThemedToolbar.ReadProperties: the stored \"%1\" is not usable; "

@@ -116,6 +116,11 @@ Qt::CursorShape mousePointerShape(int pointer);
 // A colour setting: a number (negative for the signed form of a system colour), or text in the
 // forms "&H8000000F&", "&HFF" or "0xFF"; `fallback` when missing or unreadable.
 OleColor colorProperty(const PropertyBag &bag, const QString &key, OleColor fallback);
+// The value a colour setting is written as: the signed 32-bit number the host form keeps.
+inline QVariant colorValue(OleColor color)
+{
+    return static_cast<qint32>(color);
+}
 
 // "&&" shows as one "&"; a single "&" marks the access key that follows it and is not shown.
 QString captionDisplayText(const QString &caption);
