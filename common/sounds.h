@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_read.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct Sound_Set
 extern Sound_Set Sounds;
 
 // A sound file larger than this is not read (a wrong path must not fill the memory).
-inline constexpr qint64 MaxSoundFileBytes = 64LL * 1024 * 1024;
+inline constexpr qint64 MaxSoundFileBytes = MaxOutsideFileBytes;
 
 // For n = 1 to 4: the WAVE file named by the entry "SOUNDn" of section "Settings" of the
 // settings file, when that file exists and Load_Wave_File takes it; the built-in sound n

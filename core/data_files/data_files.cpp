@@ -8,6 +8,7 @@
 #include "platform/dialogs/dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -64,6 +65,10 @@ struct ReadResult
 
 ReadResult readWhole(const QString &path)
 {
+    // A named pipe or a device would block the open or never end.
+    if (!QFileInfo(path).isFile()) {
+        return {{}, QStringLiteral("It is not a regular file.")};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, file.errorString()};

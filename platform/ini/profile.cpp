@@ -1,5 +1,6 @@
 #include "platform/ini/profile.h"
 
+#include "platform/file_read.h"
 #include "platform/ini/profile_document.h"
 
 #include <QFile>
@@ -103,9 +104,6 @@ Loaded load(const QString &path)
     if (path.isEmpty() || !info.exists()) {
         return {LoadStatus::Missing, nullptr};
     }
-    if (!info.isFile() || info.size() > MaxProfileFileSize) {
-        return {LoadStatus::Unreadable, nullptr};
-    }
     auto &cached = cache();
     const qint64 checkedAt = wallClockNow();
     const std::optional<FileIdentity> identity = identityOf(path);
@@ -114,14 +112,11 @@ Loaded load(const QString &path)
         cached->verifiedAt - nanoseconds(identity->changed) > RacyWindow) {
         return {LoadStatus::Loaded, &cached->document};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> read = readRegularFile(path, MaxProfileFileSize);
+    if (!read) {
         return {LoadStatus::Unreadable, nullptr};
     }
-    QByteArray bytes = file.read(MaxProfileFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxProfileFileSize) {
-        return {LoadStatus::Unreadable, nullptr};
-    }
+    QByteArray bytes = std::move(*read);
     ProfileDocument document = samePath && cached->bytes == bytes
                                    ? std::move(cached->document)
                                    : ProfileDocument::fromBytes(bytes);

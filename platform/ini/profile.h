@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_read.h"
+
 #include <QString>
 
 // The Windows profile-string functions over INI files (see ProfileDocument for the rules).
@@ -29,4 +31,4 @@ bool writeProfileString(const QString &section, const QString &key, const QStrin
                         const QString &path);
 
 // Files larger than this are treated as unreadable: a wrong path must not exhaust memory.
-inline constexpr qint64 MaxProfileFileSize = 64 * 1024 * 1024;
+inline constexpr qint64 MaxProfileFileSize = MaxOutsideFileBytes;

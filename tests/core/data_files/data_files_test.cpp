@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 class DataFilesTest : public ::testing::Test
@@ -265,6 +267,8 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
     write(unreadable, "[DATA]\nData1=0.3\n");
     QFile::setPermissions(unreadable, QFile::WriteOwner);
     const bool permissionsHold = !QFile(unreadable).open(QIODevice::ReadOnly);
+    const QString pipe = path(QStringLiteral("pipe.rtd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     struct Case
     {
@@ -275,7 +279,8 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
     std::vector<Case> cases = {{"cancelled", std::nullopt, 0},
                                {"a file that does not exist", path(QStringLiteral("gone.rtd")), 0},
                                {"a folder", m_dir.path(), 0},
-                               {"a file past the size cap", tooLarge, 1}};
+                               {"a file past the size cap", tooLarge, 1},
+                               {"a named pipe (opening it would wait for a writer)", pipe, 1}};
     if (permissionsHold) {
         cases.push_back({"a file that cannot be read", unreadable, 1});
     }
