@@ -2,7 +2,6 @@
 
 #include "common/drawing.h"
 #include "common/program_state.h"
-#include "common/screen.h"
 #include "common/sounds.h"
 #include "common/stopwatch.h"
 #include "controls/buttons/gel_button.h"
@@ -25,6 +24,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -291,6 +292,11 @@ void MainFrm::Drop_Run()
     runHook(m_hooks.dropRun);
 }
 
+void MainFrm::setAudioStage(bool up)
+{
+    m_views->setAudioStage(up);
+}
+
 void MainFrm::Form_Resize()
 {
     if (isMinimized() || !m_loaded) {
@@ -299,9 +305,20 @@ void MainFrm::Form_Resize()
     m_layout->Form_Resize(twipsFromPixels(width()), twipsFromPixels(height()));
 }
 
+QSize MainFrm::reportedFrameMargins() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+QSize MainFrm::screenSize() const
+{
+    const QScreen *shownOn = screen();
+    return shownOn ? shownOn->geometry().size() : QSize();
+}
+
 QSize MainFrm::frameMargins() const
 {
-    const QSize margins = frameGeometry().size() - geometry().size();
+    const QSize margins = reportedFrameMargins();
     return margins.isEmpty() ? FallbackFrameMargins : margins;
 }
 
@@ -315,9 +332,12 @@ void MainFrm::applySizeLimits()
     setMinimumSize(minimumClientSize());
     // At most the screen; a screen smaller than the minimum window sets no maximum (the two
     // limits would contradict each other).
-    const QPoint screen = Get_Screen_Size();
-    if (screen.x() >= MinimumOuterSize.width() && screen.y() >= MinimumOuterSize.height()) {
-        setMaximumSize(QSize(screen.x(), screen.y()) - frameMargins());
+    const QSize screenArea = screenSize();
+    if (screenArea.width() >= MinimumOuterSize.width() &&
+        screenArea.height() >= MinimumOuterSize.height()) {
+        setMaximumSize(screenArea - frameMargins());
+    } else {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
 
@@ -362,11 +382,22 @@ void MainFrm::resizeEvent(QResizeEvent *event)
     Form_Paint();
 }
 
+void MainFrm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager reports its frame after the window is shown, in the move that places
+    // the window inside the frame; until then the limits stand on the fallback margins.
+    applySizeLimits();
+}
+
 void MainFrm::showEvent(QShowEvent *event)
 {
     Form_Load();
     QWidget::showEvent(event);
-    // The frame's size is known only once the window is on screen.
+    if (QWindow *window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &MainFrm::applySizeLimits,
+                Qt::UniqueConnection);
+    }
     applySizeLimits();
     Form_Paint();
 }

@@ -68,6 +68,8 @@ public:
     // Drops a run under way and a pending result, as Cancel does; Clear calls it, and Open
     // once it goes ahead.
     void Drop_Run();
+    // The audio stage of compare mode comes up or goes: see ViewCommands::setAudioStage.
+    void setAudioStage(bool up);
 
     // Layout: see layout.h.
     void Form_Resize();
@@ -79,8 +81,19 @@ public:
     QSize minimumClientSize() const;
 
 protected:
+    // The frame's margins as the window system reports them: empty until a window manager
+    // has framed the window, or where there is none.
+    virtual QSize reportedFrameMargins() const;
+    // The size of the screen the window is on; empty when there is none.
+    virtual QSize screenSize() const;
+    // Sets the minimum and maximum size from the frame and the screen known now. Runs at
+    // set-up, when shown, when a window manager frames the window (which moves it) and when
+    // the window goes to another screen.
+    void applySizeLimits();
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -90,7 +103,6 @@ private:
     void connectHandlers();
     void Form_Paint();
     void Ptoolbar_Resize();
-    void applySizeLimits();
     QSize frameMargins() const;
     bool confirmClose();
     void shutDown();

@@ -107,8 +107,8 @@ void AnalysisData::Get_Compare_Data()
     m_averagesSet = dataSetOf(m_window.audioResults(), GroupedPlaces);
     Add_SR_Data(m_groupedSet, m_averagesSet);
     const size_t pairs = std::min(m_groupedSet.size(), m_averagesSet.size());
-    m_window.setListing(Listing::Compare,
-                        pairs < 2 ? NoResultsMessage : pairListing(m_groupedSet, m_averagesSet));
+    m_window.setListing(Listing::Compare, pairs < 2 ? NoAudioResultsMessage
+                                                    : pairListing(m_groupedSet, m_averagesSet));
     const ChartInputs inputs = chartInputs();
     Draw_Scatter_Graph(m_window.canvas(ChartBox::pFR0), inputs, m_groupedSet, m_averagesSet,
                        Visual_Summary, Audio_Summary);

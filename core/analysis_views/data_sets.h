@@ -30,5 +30,8 @@ QString pairListing(std::span<const std::int32_t> visual, std::span<const std::i
 // The listing boxes' messages.
 inline const QString NoResultsMessage =
     QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!");
+// The Compare view with visual results but fewer than two audio results beside them.
+inline const QString NoAudioResultsMessage =
+    QStringLiteral("\r\nYou need audio reaction times as well to make this comparison.");
 inline const QString TooFewResultsMessage =
     QStringLiteral("\r\nYou need at least 3 recorded reation times to do this analysis.");

@@ -85,14 +85,15 @@ void attachDataFiles(MainFrm &form)
     auto *attached = new DataFilesAttachment(form);
     MainFrmHooks &hooks = form.hooks();
     AnalysisData &data = attached->views.data();
-    hooks.Open_Data = [attached] { Open_Data(attached->host); };
+    hooks.Open_Data = [attached] { return Open_Data(attached->host); };
     hooks.Save_Data = [attached] { attached->files.save(); };
     // Clear asks first and then does everything itself; the window's separate steps stay
     // empty so nothing is reset before the answer.
-    hooks.Clear_Data = [attached] { attached->files.clear(); };
+    hooks.Clear_Data = [attached] { return attached->files.clear(); };
     hooks.Reset_tags = {};
     hooks.Refresh_Data = [&data] { data.Refresh_Data(); };
     hooks.Get_Averages = [&data] { data.Get_Averages(); };
     hooks.Get_Grouped_Data = [&data] { data.Get_Grouped_Data(); };
     hooks.Get_Compare_Data = [&data] { data.Get_Compare_Data(); };
+    hooks.resultsChanged = [&data] { data.Reset_tags(); };
 }

@@ -16,7 +16,7 @@ void FileCommands::open()
     m_data.Refresh_Data();
 }
 
-void FileCommands::clear()
+bool FileCommands::clear()
 {
     if (!m_host.visualResults().isEmpty() && !m_host.dataSaved() &&
         dialogs().message({QStringLiteral("Clear data"),
@@ -25,13 +25,14 @@ void FileCommands::clear()
                                           "Do you wish to continue?"),
                            MessageIcon::Question, MessageButtons::YesNo, m_host.dialogOwner()}) !=
             MessageAnswer::Yes) {
-        return;
+        return false;
     }
     m_host.abortRun();
     m_data.Reset_tags();
     m_data.Clear_Data();
     m_data.Refresh_Data();
     m_host.setResultsCounter(0);
+    return true;
 }
 
 void FileCommands::save()

@@ -13,8 +13,9 @@ public:
     void open();
     // Asks first when unsaved results would be lost. Then ends an active run, empties the
     // results and every statistic, refreshes the shown analysis view and sets the results
-    // counter to "Data Collected: (0)", which brings the recording view back.
-    void clear();
+    // counter to "Data Collected: (0)", which brings the recording view back. Returns false,
+    // having changed nothing, when the user answered "No".
+    bool clear();
     void save();
 
 private:

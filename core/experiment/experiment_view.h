@@ -35,8 +35,8 @@ public:
     virtual void addResultPair(double visual, double audio) = 0;
 
     // The audio panel.
-    virtual void showAudioPanel() = 0;                  // P5 shown in front of P3
-    virtual void hideAudioPanel() = 0;                  // P5 hidden, P3 shown in front
+    virtual void showAudioPanel() = 0;                  // P5 shown in place of P3
+    virtual void hideAudioPanel() = 0;                  // P5 hidden, P3 shown again
     virtual void setAudioText(const QString &text) = 0; // l9's caption, shown
     virtual void setListenerAction(int act) = 0;        // ucgif
     virtual void clearAudioAttempts() = 0;              // cl5

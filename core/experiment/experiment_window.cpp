@@ -252,15 +252,14 @@ void ExperimentWindow::addResultPair(double visual, double audio)
 
 void ExperimentWindow::showAudioPanel()
 {
-    m_c.P5->setVisible(true);
-    m_c.P5->raise();
+    // The window decides what shows: the audio panel replaces the recording panel in the
+    // recording view, and stays hidden under an analysis page until the view comes back.
+    m_form.setAudioStage(true);
 }
 
 void ExperimentWindow::hideAudioPanel()
 {
-    m_c.P5->setVisible(false);
-    m_c.P3->setVisible(true);
-    m_c.P3->raise();
+    m_form.setAudioStage(false);
 }
 
 void ExperimentWindow::setAudioText(const QString &text)

@@ -20,15 +20,18 @@ struct MainFrmHooks
     // The window closes: every timer stops, the sound too, and a pending run ends.
     std::function<void()> closeDown;
 
-    // The data files and the analysis views.
-    std::function<void()> Open_Data;
+    // The data files and the analysis views. Open_Data and Clear_Data return false when the
+    // user called them off (or they failed) and nothing changed.
+    std::function<bool()> Open_Data;
     std::function<void()> Save_Data;
-    std::function<void()> Clear_Data;
+    std::function<bool()> Clear_Data;
     std::function<void()> Reset_tags;
     std::function<void()> Refresh_Data;
     std::function<void()> Get_Averages;
     std::function<void()> Get_Grouped_Data;
     std::function<void()> Get_Compare_Data;
+    // The results lists changed: what was revealed of the old results is hidden.
+    std::function<void()> resultsChanged;
 };
 
 // Runs a hook when it is set.

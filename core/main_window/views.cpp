@@ -15,6 +15,12 @@ constexpr int ViewButtons[] = {ViewCommands::Record, ViewCommands::Averages, Vie
 // Results needed before the analysis views open.
 constexpr int MinimumResults = 6;
 
+// Runs a command that may be called off; an empty hook did nothing.
+bool wentAhead(const std::function<bool()> &command)
+{
+    return command && command();
+}
+
 } // namespace
 
 ViewCommands::ViewCommands(MainFrm &form, MainControls &controls, MainFrmHooks &hooks)
@@ -26,31 +32,23 @@ ViewCommands::ViewCommands(MainFrm &form, MainControls &controls, MainFrmHooks &
 void ViewCommands::ThemedToolbar1_ButtonClick(int btnIndex, const QString &sKey)
 {
     if (sKey == QLatin1String("Open")) {
-        // Open_Data drops a run under way itself (Drop_Run) once the user has chosen a file.
-        runHook(m_hooks.Open_Data);
-        runHook(m_hooks.Refresh_Data);
+        // Open_Data drops a run under way itself (Drop_Run) once the user has chosen a file. A
+        // cancelled Open changes nothing, the view shown included.
+        if (wentAhead(m_hooks.Open_Data)) {
+            runHook(m_hooks.Refresh_Data);
+        }
     } else if (sKey == QLatin1String("Clear")) {
         // Clear_Data asks about unsaved results first and drops a run under way (Drop_Run)
-        // only once the user goes ahead.
+        // only once the user goes ahead; answered "No", it changes nothing.
         runHook(m_hooks.Reset_tags);
-        runHook(m_hooks.Clear_Data);
-        runHook(m_hooks.Refresh_Data);
+        if (wentAhead(m_hooks.Clear_Data)) {
+            runHook(m_hooks.Refresh_Data);
+        }
     } else if (sKey == QLatin1String("Save")) {
         runHook(m_hooks.Save_Data);
     } else if (sKey == QLatin1String("Record")) {
         runHook(m_hooks.startVisualIdle);
-        m_c.ThemedToolbar1->setBtnValue(btnIndex, true);
-        m_c.P3->setVisible(true);
-        for (PictureBox *page : m_c.p4) {
-            page->setVisible(false);
-        }
-        for (int button : AnalysisButtons) {
-            m_c.ThemedToolbar1->setBtnValue(button, false);
-        }
-        // An audio stage still waiting stays in front of the recording panel.
-        if (m_c.P5->Visible()) {
-            m_c.P5->raise();
-        }
+        showRecordingView();
     } else if (sKey == QLatin1String("Averages")) {
         openAnalysisView(btnIndex, 0);
     } else if (sKey == QLatin1String("Groups")) {
@@ -87,21 +85,34 @@ void ViewCommands::openAnalysisView(int btnIndex, int page)
             m_c.ThemedToolbar1->setBtnValue(button, false);
         }
     }
-    m_c.P3->setVisible(false);
-    for (int i = 0; i < static_cast<int>(m_c.p4.size()); ++i) {
-        m_c.p4[static_cast<size_t>(i)]->setVisible(i == page);
-    }
-    // The page shown lies above the audio panel, which a pending audio stage may have raised.
-    m_c.p4[static_cast<size_t>(page)]->raise();
+    m_page = page;
+    showPanels();
 }
 
 void ViewCommands::showRecordingView()
 {
-    for (PictureBox *page : m_c.p4) {
-        page->setVisible(false);
-    }
-    m_c.P3->setVisible(true);
+    m_page = Recording;
+    showPanels();
     m_c.ThemedToolbar1->setBtnValue(Record, true);
+    for (int button : AnalysisButtons) {
+        m_c.ThemedToolbar1->setBtnValue(button, false);
+    }
+}
+
+void ViewCommands::showPanels()
+{
+    const bool recording = m_page == Recording;
+    m_c.P3->setVisible(recording && !m_audioStage);
+    m_c.P5->setVisible(recording && m_audioStage);
+    for (int i = 0; i < static_cast<int>(m_c.p4.size()); ++i) {
+        m_c.p4[static_cast<size_t>(i)]->setVisible(i == m_page);
+    }
+}
+
+void ViewCommands::setAudioStage(bool up)
+{
+    m_audioStage = up;
+    showPanels();
 }
 
 void ViewCommands::Label5_Change()
@@ -110,6 +121,8 @@ void ViewCommands::Label5_Change()
     for (int button : AnalysisButtons) {
         m_c.ThemedToolbar1->setBtnEnabled(button, enough);
     }
+    // Revealed statistics belong to the results they were computed from.
+    runHook(m_hooks.resultsChanged);
     showRecordingView();
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
+
 #include <cstdlib>
 
 namespace {
@@ -86,15 +88,65 @@ TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
     }
 }
 
-TEST(MainWindowLoad, WindowKeepsItsMinimumOuterSize)
+// The main window on the frame and the screen a test gives it.
+class FramedWindow : public MainFrm
 {
-    WindowFixture f;
-    ASSERT_TRUE(f.show());
-    const QSize margins = f.window->frameGeometry().size() - f.window->geometry().size();
-    const QSize expectedMargins = margins.isEmpty() ? MainFrm::FallbackFrameMargins : margins;
-    EXPECT_EQ(f.window->minimumSize(), MainFrm::MinimumOuterSize - expectedMargins);
-}
+public:
+    // Empty: no window manager has framed the window yet.
+    QSize frame;
+    QSize screenArea{1920, 1080};
 
+protected:
+    QSize reportedFrameMargins() const override { return frame; }
+    QSize screenSize() const override { return screenArea; }
+};
+
+TEST(MainWindowLoad, SizeLimitsFollowTheFrameOnceKnownAndTheScreen)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+    FramedWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Before the frame is known the window allows for 16 x 39 pixels of it.
+    EXPECT_EQ(window.minimumSize(), QSize(769, 617));
+    EXPECT_EQ(window.maximumSize(), QSize(1904, 1041));
+
+    const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    struct Row
+    {
+        const char *name;
+        QSize frame;
+        QSize screen;
+        bool movedToTheScreen; // else the window manager framed the window, which moves it
+        QSize smallest;
+        QSize largest;
+    };
+    const Row rows[] = {
+        {"framed by openbox", {2, 25}, {1920, 1080}, false, {783, 631}, {1918, 1055}},
+        {"a wider frame", {10, 40}, {1920, 1080}, false, {775, 616}, {1910, 1040}},
+        {"moved to a smaller screen", {2, 25}, {1024, 768}, true, {783, 631}, {1022, 743}},
+        {"moved to a screen below the minimum", {2, 25}, {800, 600}, true, {783, 631}, none},
+        {"moved back to a large screen", {2, 25}, {2560, 1440}, true, {783, 631}, {2558, 1415}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        window.frame = row.frame;
+        window.screenArea = row.screen;
+        if (row.movedToTheScreen) {
+            emit window.windowHandle()->screenChanged(window.screen());
+        } else {
+            window.move(window.pos() + QPoint(1, 1));
+        }
+        EXPECT_EQ(window.minimumSize(), row.smallest);
+        EXPECT_EQ(window.maximumSize(), row.largest);
+        // The outer size never goes below 785 x 656.
+        window.resize(1, 1);
+        EXPECT_EQ(window.size() + row.frame, QSize(785, 656));
+    }
+}
 } // namespace
 
 namespace {

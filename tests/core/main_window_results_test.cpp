@@ -153,10 +153,11 @@ TEST(MainWindowResults, ClosingWithSavedOrNoResultsAsksNothing)
     ResultsFixture f;
     f.addResults(2);
     f.window->Data_Saved = true;
+    f.c().Timer1->setEnabled(true);
     EXPECT_TRUE(f.window->close());
     EXPECT_TRUE(f.answers.messages().empty());
     EXPECT_EQ(f.experimentCalls.back(), QStringLiteral("closeDown"));
-    EXPECT_FALSE(f.c().Timer1->Enabled());
+    EXPECT_FALSE(f.c().Timer1->Enabled()) << "the walker's timer stops with the window";
 }
 
 } // namespace

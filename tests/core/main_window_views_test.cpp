@@ -11,17 +11,26 @@ namespace {
 
 enum Position { Open = 1, Clear = 2, Save = 3, Record = 5, Averages = 7, Groups = 8, Compare = 9 };
 
-// Which view the window shows: 5 for recording, 7 to 9 for an analysis page; 0 when the panels
-// contradict each other.
+// Which view the window shows: 5 for recording (the recording panel or the audio stage in its
+// place), 7 to 9 for an analysis page; 0 when no panel or more than one is shown.
 int shownView(MainControls &c)
 {
-    int shown = c.P3->isVisibleTo(c.P3->parentWidget()) ? Record : 0;
-    for (int page = 0; page < 3; ++page) {
-        if (c.p4[static_cast<size_t>(page)]->isVisibleTo(c.P3->parentWidget())) {
-            shown = shown ? 0 : Averages + page;
+    QWidget *area = c.P3->parentWidget();
+    int shown = 0;
+    int panels = 0;
+    for (QWidget *recording : {static_cast<QWidget *>(c.P3), static_cast<QWidget *>(c.P5)}) {
+        if (recording->isVisibleTo(area)) {
+            shown = Record;
+            ++panels;
         }
     }
-    return shown;
+    for (int page = 0; page < 3; ++page) {
+        if (c.p4[static_cast<size_t>(page)]->isVisibleTo(area)) {
+            shown = Averages + page;
+            ++panels;
+        }
+    }
+    return panels == 1 ? shown : 0;
 }
 
 std::vector<int> pressedViews(MainControls &c)
@@ -48,6 +57,8 @@ struct ViewsFixture : WindowFixture
     int grouped = 0;
     int compared = 0;
     std::vector<QString> fileCalls;
+    // What Open and Clear answer: false as when the user calls them off.
+    bool fileCommandGoesAhead = true;
 
     ViewsFixture()
     {
@@ -58,9 +69,15 @@ struct ViewsFixture : WindowFixture
         auto record = [this](const char *call) {
             return [this, call] { fileCalls.push_back(QString::fromLatin1(call)); };
         };
-        hooks.Open_Data = record("Open_Data");
+        auto recordCommand = [this](const char *call) {
+            return [this, call] {
+                fileCalls.push_back(QString::fromLatin1(call));
+                return fileCommandGoesAhead;
+            };
+        };
+        hooks.Open_Data = recordCommand("Open_Data");
         hooks.Save_Data = record("Save_Data");
-        hooks.Clear_Data = record("Clear_Data");
+        hooks.Clear_Data = recordCommand("Clear_Data");
         hooks.Reset_tags = record("Reset_tags");
         hooks.Refresh_Data = record("Refresh_Data");
         hooks.dropRun = [this] {
@@ -109,11 +126,12 @@ TEST(MainWindowViews, EachAnalysisButtonOpensItsPageAndReleasesTheOthers)
         SCOPED_TRACE(row.name);
         const int before = *row.computed;
         f.experimentCalls.clear();
+        c.Timer1->setEnabled(true);
         f.clickToolbar(row.button);
         EXPECT_EQ(*row.computed, before + 1);
         expectView(c, row.button);
         EXPECT_EQ(f.experimentCalls, std::vector<QString>{QStringLiteral("Stop_All_Timers")});
-        EXPECT_FALSE(c.Timer1->Enabled());
+        EXPECT_FALSE(c.Timer1->Enabled()) << "the walker's timer stops with the others";
     }
 }
 
@@ -144,33 +162,59 @@ TEST(MainWindowViews, RecordKeepsItselfPressedAndRestartsTheIdleAnimation)
     expectView(c, Record);
 }
 
-TEST(MainWindowViews, RemovingAResultShowsRecordingWhileTheViewButtonStaysPressed)
+TEST(MainWindowViews, AChangeOfResultsShowsRecordingWithOnlyRecordPressed)
+{
+    struct Row
+    {
+        const char *name;
+        void (*change)(ViewsFixture &f);
+    };
+    const Row rows[] = {
+        {"a result added", [](ViewsFixture &f) { f.addResults(1); }},
+        {"a result removed",
+         [](ViewsFixture &f) {
+             f.c().cl2->setListIndex(0);
+             QTest::mouseClick(f.c().cmdRemove, Qt::LeftButton);
+         }},
+        {"a file read with the same count",
+         [](ViewsFixture &f) { f.window->Show_Results_Count(); }},
+        {"cleared, then six new results",
+         [](ViewsFixture &f) {
+             f.c().cl2->Clear();
+             f.window->Show_Results_Count();
+             f.addResults(6);
+         }},
+    };
+    for (const Row &row : rows) {
+        for (int view : {Averages, Groups, Compare}) {
+            SCOPED_TRACE(std::string(row.name) + ", view " + std::to_string(view));
+            ViewsFixture f;
+            MainControls &c = f.c();
+            f.addResults(7);
+            f.clickToolbar(view);
+            expectView(c, view);
+
+            row.change(f);
+            expectView(c, Record);
+            // One click shows the view again.
+            f.clickToolbar(view);
+            expectView(c, view);
+        }
+    }
+}
+
+TEST(MainWindowViews, BelowSixResultsTheAnalysisButtonsAreReleasedAndDisabled)
 {
     ViewsFixture f;
     MainControls &c = f.c();
-    f.addResults(7);
-    f.clickToolbar(Averages);
-    expectView(c, Averages);
-
+    f.addResults(6);
+    f.clickToolbar(Compare);
     c.cl2->setListIndex(0);
     QTest::mouseClick(c.cmdRemove, Qt::LeftButton);
-    EXPECT_EQ(shownView(c), Record);
-    EXPECT_TRUE(c.ThemedToolbar1->BtnValue(Record));
-    EXPECT_TRUE(c.ThemedToolbar1->BtnValue(Averages)) << "it keeps its pressed look";
-
-    // The next click releases it (recording stays), the one after opens the view again.
-    f.clickToolbar(Averages);
     expectView(c, Record);
-    EXPECT_EQ(f.averages, 1);
-    f.clickToolbar(Averages);
-    expectView(c, Averages);
-    EXPECT_EQ(f.averages, 2);
-
-    // Below six the button is disabled as well.
-    c.cl2->setListIndex(0);
-    QTest::mouseClick(c.cmdRemove, Qt::LeftButton);
-    EXPECT_FALSE(c.ThemedToolbar1->BtnEnabled(Averages));
-    EXPECT_EQ(shownView(c), Record);
+    for (int button : {Averages, Groups, Compare}) {
+        EXPECT_FALSE(c.ThemedToolbar1->BtnEnabled(button));
+    }
 }
 
 TEST(MainWindowViews, AveragesAndGroupsOpenOnTheirFirstPageCompareWhereItWas)
@@ -209,24 +253,64 @@ TEST(MainWindowViews, FileCommandsLeaveTheViewToTheCounter)
     // A file read with the same number of results still brings the recording view back.
     f.window->Show_Results_Count();
     EXPECT_EQ(c.Label5->Caption(), QStringLiteral("Data Collected: (6)"));
-    EXPECT_EQ(shownView(c), Record);
+    expectView(c, Record);
 }
 
-TEST(MainWindowViews, TheShownPageLiesAboveAPendingAudioStage)
+TEST(MainWindowViews, OpenOrClearCalledOffRefreshesNothing)
+{
+    struct Row
+    {
+        const char *name;
+        int button;
+        std::vector<QString> calls;
+    };
+    const Row rows[] = {
+        {"Open cancelled", Open, {QStringLiteral("Open_Data")}},
+        {"Clear answered No", Clear, {QStringLiteral("Reset_tags"), QStringLiteral("Clear_Data")}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ViewsFixture f;
+        f.addResults(6);
+        f.clickToolbar(Averages);
+        f.fileCalls.clear();
+        f.fileCommandGoesAhead = false;
+        f.clickToolbar(row.button);
+        EXPECT_EQ(f.fileCalls, row.calls);
+        expectView(f.c(), Averages);
+    }
+}
+
+TEST(MainWindowViews, TheAudioStageShowsOnlyInTheRecordingView)
 {
     ViewsFixture f;
     MainControls &c = f.c();
     f.addResults(6);
-    // The visual run handed over to the audio panel.
-    c.P5->setVisible(true);
-    c.P5->raise();
+    // The visual run handed over to the audio panel: it takes the recording panel's place.
+    f.window->setAudioStage(true);
+    expectView(c, Record);
+    EXPECT_TRUE(c.P5->isVisible());
+
+    // Under an analysis page it is hidden, so it takes no focus and no keys.
     f.clickToolbar(Averages);
-    QWidget *top = f.window->childAt(c.P5->geometry().center());
-    EXPECT_TRUE(top == c.p4[0] || c.p4[0]->isAncestorOf(top));
+    expectView(c, Averages);
+    EXPECT_FALSE(c.P5->isVisible());
 
     f.clickToolbar(Record);
-    top = f.window->childAt(c.P5->geometry().center());
-    EXPECT_TRUE(top == c.P5 || c.P5->isAncestorOf(top)) << "Record raises the audio stage again";
+    expectView(c, Record);
+    EXPECT_TRUE(c.P5->isVisible()) << "Record brings the audio stage back";
+    f.clickToolbar(Groups);
+    f.clickToolbar(Groups);
+    expectView(c, Record);
+    EXPECT_TRUE(c.P5->isVisible()) << "so does the shown view's own button";
+
+    // The stage goes while a page is shown: the page stays the one view shown.
+    f.clickToolbar(Compare);
+    f.window->setAudioStage(false);
+    expectView(c, Compare);
+    f.clickToolbar(Record);
+    expectView(c, Record);
+    EXPECT_TRUE(c.P3->isVisible());
 }
 
 TEST(MainWindowViews, SettingsPanelLocksAndItsTitlesFollow)

@@ -172,6 +172,8 @@ TEST_F(AnalysisDataTest, ComparePairsOnlyRowsBothListsHave)
     };
     const QString none =
         QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!");
+    const QString noAudio =
+        QStringLiteral("\r\nYou need audio reaction times as well to make this comparison.");
     const Case cases[] = {
         {"pairs as the lists give", {"0.3", "0.25"}, {"0.41", "0.5"}, "(30,41), (25,50), ", "= -1"},
         {"audio list shorter",
@@ -179,8 +181,9 @@ TEST_F(AnalysisDataTest, ComparePairsOnlyRowsBothListsHave)
          {"0.41", "0.5"},
          "(30,41), (25,50), ",
          "= -1"},
-        {"one pair", {"0.3", "0.25"}, {"0.41"}, none, "= N/A"},
-        {"no audio results", {"0.3", "0.25"}, {}, none, "= N/A"},
+        {"one pair", {"0.3", "0.25"}, {"0.41"}, noAudio, "= N/A"},
+        {"visual results only", {"0.3", "0.25"}, {}, noAudio, "= N/A"},
+        {"no results at all", {}, {}, none, "= N/A"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,7 +89,7 @@ TEST_F(MainWindowDataTest, OpenedFileFillsTheListsAndOpensTheAnalysis)
     EXPECT_EQ(c.t1->Text(), QStringLiteral("\r\n31, 28, 35, 42, 30, 27, 39, 33, "));
     click(c.cmdshowall);
     EXPECT_EQ(c.lb1[3]->Caption(), QStringLiteral("33.125"));
-    picture("main_window_averages.png");
+    picture("opened_file_averages.png");
     c.Tab1->setActiveTab(2);
     click(c.cmdBP);
     picture("main_window_box_plot.png");
@@ -98,7 +98,7 @@ TEST_F(MainWindowDataTest, OpenedFileFillsTheListsAndOpensTheAnalysis)
     EXPECT_TRUE(c.p4[1]->isVisible());
     EXPECT_EQ(c.t4->Text(), QStringLiteral("\r\n31, 28, 35, 42, 30, 27, 39, 33, "));
     click(c.cmdTally);
-    picture("main_window_groups.png");
+    picture("opened_file_groups.png");
 
     toolbar(9, "Compare");
     EXPECT_TRUE(c.p4[2]->isVisible());
@@ -204,6 +204,67 @@ TEST_F(MainWindowDataTest, ClearEmptiesEverythingAndShowsTheRecordingView)
     EXPECT_EQ(c.List1->ListIndex(), 0);
     EXPECT_EQ(c.List2->ListIndex(), 0);
     EXPECT_EQ(Averages_Summary.Count, 0);
+}
+
+TEST_F(MainWindowDataTest, OpenOrClearCalledOffLeavesTheRevealedValues)
+{
+    struct Row
+    {
+        const char *name;
+        int button;
+        const char *key;
+        bool unsaved;
+    };
+    const Row rows[] = {
+        {"Clear answered No", 2, "Clear", true},
+        {"Open answered No", 1, "Open", true},
+        {"Open's file dialog cancelled", 1, "Open", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        openClassFile();
+        MainControls &c = f.c();
+        toolbar(7, "Averages");
+        click(c.cmdshowall);
+        ASSERT_EQ(c.lb1[3]->Caption(), QStringLiteral("33.125"));
+        f.window->Data_Saved = !row.unsaved;
+        f.answers.answerMessage(MessageAnswer::No);
+        f.answers.answerFile(std::nullopt);
+        toolbar(row.button, row.key);
+
+        EXPECT_EQ(c.lb1[3]->Caption(), QStringLiteral("33.125"));
+        EXPECT_EQ(c.cl2->ListCount(), 8);
+        EXPECT_TRUE(c.p4[0]->isVisible());
+        EXPECT_TRUE(c.ThemedToolbar1->BtnValue(7));
+        // Back to recording for the next row.
+        toolbar(7, "Averages");
+        f.window->Data_Saved = true;
+    }
+}
+
+TEST_F(MainWindowDataTest, NewResultsHideWhatWasRevealedOfTheOld)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    toolbar(7, "Averages");
+    click(c.cmdshowall);
+    ASSERT_EQ(c.lb1[3]->Caption(), QStringLiteral("33.125"));
+
+    // Another class's file: the first result is 0.71 instead of 0.31245, the mean 38.125.
+    const QString other = m_dir.filePath(QStringLiteral("other.rtd"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(ClassFile).replace("Data1=0.31245", "Data1=0.71"));
+    file.close();
+    f.answers.answerFile(other);
+    toolbar(1, "Open");
+    EXPECT_TRUE(c.P3->isVisible());
+
+    toolbar(7, "Averages");
+    ASSERT_TRUE(c.p4[0]->isVisible()) << "one click opens the view";
+    EXPECT_EQ(c.lb1[3]->Caption(), QString()) << "no mean of the old results";
+    click(c.cmd1[3]);
+    EXPECT_EQ(c.lb1[3]->Caption(), QStringLiteral("38.125"));
 }
 
 } // namespace

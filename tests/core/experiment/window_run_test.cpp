@@ -6,6 +6,7 @@
 #include "controls/lists/owner_list.h"
 #include "core/experiment/experiment_window.h"
 #include "core/experiment/stimulus_timers.h"
+#include "core/summaries.h"
 #include "platform/clock.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,7 +62,14 @@ protected:
             experiment().Stop_All_Timers();
         }
     }
-    ~WindowRun() override { Walk_Busy = false; }
+    ~WindowRun() override
+    {
+        Walk_Busy = false;
+        // An analysis view opened on the window leaves its statistics program-wide.
+        Averages_Summary = {};
+        Visual_Summary = {};
+        Audio_Summary = {};
+    }
 
     Experiment &experiment() { return experimentWindow->experiment(); }
 
@@ -228,6 +237,75 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     EXPECT_TRUE(c().P3->Visible());
     EXPECT_TRUE(c().command1->Enabled());
     EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
+
+// The widgets that Tab would give the focus to, in the window's focus chain.
+std::vector<QWidget *> tabStops(QWidget &window)
+{
+    std::vector<QWidget *> stops;
+    for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            stops.push_back(w);
+        }
+    }
+    return stops;
+}
+
+TEST_F(WindowRun, AnAudioStageUnderAnAnalysisPageTakesNoFocusAndNoKeys)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    f.addResults(6, true);
+    c().Check4->setValue(1);
+    visualRun({300, 300, 300, 300});
+    ASSERT_EQ(experiment().state(), Experiment::RunState::AudioPanel);
+    EXPECT_TRUE(c().P5->isVisible());
+    EXPECT_FALSE(c().P3->isVisible()) << "the audio panel takes the recording panel's place";
+    const auto inPanel = [](QWidget *panel, QWidget *w) {
+        return w == panel || panel->isAncestorOf(w);
+    };
+    const auto reachable = [&](QWidget *panel) {
+        const std::vector<QWidget *> stops = tabStops(*f.window);
+        return std::count_if(stops.begin(), stops.end(),
+                             [&](QWidget *w) { return inPanel(panel, w); });
+    };
+    ASSERT_GT(reachable(c().P5), 0) << "in the recording view the audio panel takes the keys";
+
+    f.clickToolbar(7);
+    ASSERT_TRUE(c().p4[0]->isVisible());
+    EXPECT_FALSE(c().P5->isVisible());
+    EXPECT_FALSE(c().P3->isVisible());
+    EXPECT_EQ(reachable(c().P5), 0);
+    EXPECT_EQ(reachable(c().P3), 0);
+
+    // Tab and Enter as a user would press them, round the whole window.
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    for (std::size_t i = 0; i < tabStops(*f.window).size() + 2; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused) {
+            focused = f.window.get();
+        }
+        ASSERT_FALSE(inPanel(c().P5, focused) || inPanel(c().P3, focused))
+            << focused->metaObject()->className();
+        if (qobject_cast<GelButton *>(focused) && inPanel(c().p4[0], focused)) {
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(experiment().state(), Experiment::RunState::AudioPanel);
+    EXPECT_TRUE(c().p4[0]->isVisible());
+    EXPECT_FALSE(c().P3->isVisible());
+
+    // Back in the recording view the audio stage waits where it was; its Cancel brings the
+    // recording panel back, alone.
+    f.clickToolbar(5);
+    EXPECT_TRUE(c().P5->isVisible());
+    c().cmdadd[1]->setFocus();
+    QTest::keyClick(c().cmdadd[1], Qt::Key_Return);
+    EXPECT_EQ(experiment().state(), Experiment::RunState::Idle);
+    EXPECT_TRUE(c().P3->isVisible());
+    EXPECT_FALSE(c().P5->isVisible());
+    EXPECT_FALSE(c().p4[0]->isVisible());
 }
 
 TEST_F(WindowRun, RowOfAnimalsLoadsUnloadsAndCentres)
