@@ -318,8 +318,9 @@ QSize MainFrm::screenSize() const
 
 QSize MainFrm::frameMargins() const
 {
+    // A maximised window may have a title bar and no side borders (0 x 19 under openbox).
     const QSize margins = reportedFrameMargins();
-    return margins.isEmpty() ? FallbackFrameMargins : margins;
+    return margins.isNull() ? FallbackFrameMargins : margins;
 }
 
 QSize MainFrm::minimumClientSize() const
@@ -329,13 +330,20 @@ QSize MainFrm::minimumClientSize() const
 
 void MainFrm::applySizeLimits()
 {
-    setMinimumSize(minimumClientSize());
+    // A maximised window's frame (often a title bar alone) says nothing of the frame it gets
+    // back: its minimum stays, or the manager restores it to a size grown by the difference.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        setMinimumSize(minimumClientSize());
+    }
     // At most the screen; a screen smaller than the minimum window sets no maximum (the two
-    // limits would contradict each other).
+    // limits would contradict each other). The maximum never goes below the present size: a
+    // window manager that maximises or restores the window reports the new frame before the
+    // new size, and a maximum below the old size would make the window shrink itself against
+    // the manager. The next resize brings the maximum down to the screen.
     const QSize screenArea = screenSize();
     if (screenArea.width() >= MinimumOuterSize.width() &&
         screenArea.height() >= MinimumOuterSize.height()) {
-        setMaximumSize(screenArea - frameMargins());
+        setMaximumSize((screenArea - frameMargins()).expandedTo(size()));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -378,6 +386,7 @@ void MainFrm::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The form loads before its first resize, as the runtime loads a form before showing it.
     Form_Load();
+    applySizeLimits();
     Form_Resize();
     Form_Paint();
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMoveEvent>
 #include <QWindow>
 
 #include <cstdlib>
@@ -92,8 +93,8 @@ TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
 class FramedWindow : public MainFrm
 {
 public:
-    // Empty: no window manager has framed the window yet.
-    QSize frame;
+    // None: no window manager has framed the window yet.
+    QSize frame{0, 0};
     QSize screenArea{1920, 1080};
 
 protected:
@@ -146,6 +147,42 @@ TEST(MainWindowLoad, SizeLimitsFollowTheFrameOnceKnownAndTheScreen)
         window.resize(1, 1);
         EXPECT_EQ(window.size() + row.frame, QSize(785, 656));
     }
+}
+
+TEST(MainWindowLoad, MaximisingAndRestoringLeaveTheSizeToTheWindowManager)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+    FramedWindow window;
+    window.frame = QSize(2, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.minimumSize(), QSize(783, 631));
+
+    // Maximised, openbox draws a title bar of 19 pixels alone and moves the window below it:
+    // the window may fill the screen, and keeps the minimum of its normal frame for when it is
+    // restored.
+    window.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(window.isMaximized());
+    window.frame = QSize(0, 19);
+    QMoveEvent framed(QPoint(0, 19), window.pos());
+    QCoreApplication::sendEvent(&window, &framed);
+    EXPECT_EQ(window.maximumSize(), QSize(1920, 1061));
+    EXPECT_EQ(window.minimumSize(), QSize(783, 631));
+
+    // Restored: the manager reports the normal frame while the window still has its
+    // maximised size; the limits must not shrink it against the manager.
+    window.frame = QSize(2, 25);
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1920, 1061);
+    window.move(569, 252);
+    EXPECT_EQ(window.size(), QSize(1920, 1061));
+    // The manager's size for the restored window brings the maximum down to the screen.
+    window.resize(785, 631);
+    EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
+    EXPECT_EQ(window.minimumSize(), QSize(783, 631));
 }
 } // namespace
 
