@@ -267,4 +267,17 @@ TEST_F(MainWindowDataTest, NewResultsHideWhatWasRevealedOfTheOld)
     EXPECT_EQ(c.lb1[3]->Caption(), QStringLiteral("38.125"));
 }
 
+TEST_F(MainWindowDataTest, TheCompareViewOfVisualResultsOnlyAsksForAudioResults)
+{
+    MainControls &c = f.c();
+    c.Check4->setValue(0);
+    f.addResults(8);
+    ASSERT_EQ(c.CL4->ListCount(), 0);
+    toolbar(9, "Compare");
+    ASSERT_TRUE(c.p4[2]->isVisible());
+    EXPECT_EQ(c.Text1[0]->Text(),
+              QStringLiteral("\r\nYou need audio reaction times as well to make this comparison."));
+    picture("main_window_compare_visual_only.png");
+}
+
 } // namespace
