@@ -91,6 +91,7 @@ public:
     void showVisualResult(const QString &) override {}
     void hideVisualResult() override {}
     void setVisualResultButtons(bool, bool) override {}
+    void showMessage(const QString &) override {}
     int resultCount() const override { return 0; }
     void addVisualResult(double) override {}
     void addResultPair(double, double) override {}

@@ -90,3 +90,9 @@ void Stop_Sound()
 {
     soundEngine().stop();
 }
+
+bool Can_Play_Sound(int number)
+{
+    const QByteArray *data = soundData(number);
+    return data && soundEngine().canOpenOutput(*data);
+}

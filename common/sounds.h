@@ -41,3 +41,7 @@ void Play_Sound(int number, bool loop);
 
 // Stops every sound the program plays; nothing happens when none plays.
 void Stop_Sound();
+
+// Whether sound `number` (1 to 4) can be heard: false where no sound output can be opened for
+// it (a machine without an audio device), and for any other number.
+bool Can_Play_Sound(int number);

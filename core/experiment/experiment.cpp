@@ -10,6 +10,8 @@
 #include "platform/random.h"
 #include "platform/timers/timer_host.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Sound_Cue = 2;
@@ -74,15 +76,15 @@ void Experiment::Stimulus_TimerProc(int id)
         }
         const int k = randomIndex(m_view.animalCount(), randomUnit());
         // Rewound and stepped on twice, it holds frame 3; only that pose is painted, so the
-        // measured time holds one repaint, not three.
+        // measured time holds one repaint, not three. It is armed before the pose shows.
         m_view.holdAnimalPaint(k, true);
         m_view.setAnimalAction(k, 4);
         setTag(k, AnimalTag::Armed);
+        m_armed = k;
+        m_state = RunState::VisualArmed;
         m_view.setAnimalAction(k, 3);
         m_view.holdAnimalPaint(k, false);
         m_view.setAnimalAction(k, 3);
-        m_armed = k;
-        m_state = RunState::VisualArmed;
         return;
     }
     case Visual_Idle_Timer: {
@@ -155,9 +157,18 @@ Experiment::AnimalTag &Experiment::tagOf(int index)
 
 void Experiment::animalsChanged()
 {
-    m_tags.assign(std::size_t(std::max(m_view.animalCount(), 0)), AnimalTag::Rest);
-    if (m_armed >= 0) {
-        // The armed animal is gone or rebuilt: the cue is given again after a fresh wait.
+    // A tag says which pose its animal holds, and the idle step goes by it: an animal that
+    // stays keeps its tag, or a twitched one would be stepped on to the stimulus pose.
+    const int count = std::max(m_view.animalCount(), 0);
+    const int kept = std::min(int(m_tags.size()), count);
+    m_tags.resize(std::size_t(count), AnimalTag::Rest);
+    // A new animal would play its whole animation once, stimulus pose and all: it is stopped
+    // on its first frame, at rest.
+    for (int i = kept; i < count; ++i) {
+        m_view.setAnimalAction(i, 0);
+    }
+    if (m_armed >= count) {
+        // The armed animal is gone: the cue is given again after a fresh wait.
         m_armed = -1;
         if (m_state == RunState::VisualArmed) {
             m_state = RunState::VisualWaiting;
@@ -238,6 +249,13 @@ void Experiment::finishVisualRun()
     m_view.setVisualResultButtons(true, !slow);
     m_state = RunState::VisualResultPending;
     if (!slow && m_view.compareMode()) {
+        if (!Can_Play_Sound(Sound_Cue)) {
+            // The listener could never be cued. The average stays on show, but it cannot be
+            // added alone: in compare mode results are pairs.
+            m_view.setVisualResultButtons(true, false);
+            m_view.showMessage(noSoundOutputText());
+            return;
+        }
         handOverToAudio();
     }
 }
@@ -257,7 +275,8 @@ void Experiment::GelButton1_Click(int index)
     if (m_state != RunState::VisualResultPending) {
         return;
     }
-    if (index == 0 && !tooSlow(m_visualAverage, Visual_Limit)) {
+    // In compare mode a visual average is only ever added with its audio average.
+    if (index == 0 && !tooSlow(m_visualAverage, Visual_Limit) && !m_view.compareMode()) {
         m_view.addVisualResult(Round_To(double(m_visualAverage), 5));
     }
     resetVisualPanel();
@@ -284,6 +303,11 @@ void Experiment::cmdStartAudio_Click()
     }
     const int attempts = m_view.attemptsChosen();
     if (attempts < 1) {
+        return;
+    }
+    // A cue that cannot be heard would leave a run that ends only as far too slow.
+    if (!Can_Play_Sound(Sound_Cue)) {
+        m_view.showMessage(noSoundOutputText());
         return;
     }
     m_view.clearVisualAttempts();

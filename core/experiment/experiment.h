@@ -57,7 +57,8 @@ public:
     void command1_Click();
     void GifPlayer1_MouseDown(int index);
     void GelButton1_Click(int index);
-    // The row of animals was rebuilt with another count: every animal is at rest.
+    // The row of animals was built or rebuilt: the animals that stay keep their poses (the
+    // armed one stays armed); new ones are stopped on their first frame, at rest.
     void animalsChanged();
 
     // The audio panel.

@@ -28,6 +28,9 @@ public:
     // GelButton1(0) "Add Result" and (1) "Cancel", shown or hidden together.
     virtual void setVisualResultButtons(bool visible, bool addEnabled) = 0;
 
+    // A message box over the window, with the program's title.
+    virtual void showMessage(const QString &text) = 0;
+
     // The results lists.
     virtual int resultCount() const = 0; // items of cl2
     // Each adds a row (cl2, and CL4 for a pair), updates Label5 and marks the data unsaved.

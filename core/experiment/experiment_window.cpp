@@ -6,6 +6,7 @@
 #include "controls/lists/owner_list.h"
 #include "core/experiment/run_figures.h"
 #include "core/main_window.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -228,6 +229,11 @@ void ExperimentWindow::setVisualResultButtons(bool visible, bool addEnabled)
     for (GelButton *button : m_c.GelButton1) {
         button->setVisible(visible);
     }
+}
+
+void ExperimentWindow::showMessage(const QString &text)
+{
+    dialogs().message({Program_Title, text, MessageIcon::Warning, MessageButtons::Ok, &m_form});
 }
 
 int ExperimentWindow::resultCount() const

@@ -39,6 +39,7 @@ public:
     void showVisualResult(const QString &text) override;
     void hideVisualResult() override;
     void setVisualResultButtons(bool visible, bool addEnabled) override;
+    void showMessage(const QString &text) override;
     int resultCount() const override;
     void addVisualResult(double visual) override;
     void addResultPair(double visual, double audio) override;

@@ -62,6 +62,11 @@ QString audioResultText(const QString &panelText, float audioAverage)
            QStringLiteral(" seconds");
 }
 
+QString noSoundOutputText()
+{
+    return QStringLiteral("No sound output is available for the audio test.");
+}
+
 int rowLeft(double scaleWidth, double w, int n)
 {
     return int(std::nearbyint((scaleWidth - w * n) / 2));

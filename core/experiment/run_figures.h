@@ -34,6 +34,9 @@ QString audioPanelText(float visualAverage);
 // l9 after the audio run, built from its caption at the hand-over.
 QString audioResultText(const QString &panelText, float audioAverage);
 
+// The message shown instead of an audio run when no sound output can be opened.
+QString noSoundOutputText();
+
 // Left of the first animal of a row of n animals w wide, centred in `scaleWidth`: halves go to
 // the even neighbour.
 int rowLeft(double scaleWidth, double w, int n);

@@ -53,6 +53,17 @@ void AudioSinkEngine::prepare(const QByteArray &wave)
     }
 }
 
+bool AudioSinkEngine::canOpenOutput(const QByteArray &wave)
+{
+    const Prepared *sound = prepared(wave);
+    if (!sound) {
+        return false;
+    }
+    // An output that is playing is open; it is not reopened under the sound it plays.
+    return m_output->isPlaying() ||
+           m_output->open(sound->format.sampleRate, sound->format.channels);
+}
+
 void AudioSinkEngine::play(const QByteArray &wave, bool loop)
 {
     stop();

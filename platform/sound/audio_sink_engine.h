@@ -28,6 +28,7 @@ public:
     void play(const QByteArray &wave, bool loop) override;
     void stop() override;
     void prepare(const QByteArray &wave) override;
+    bool canOpenOutput(const QByteArray &wave) override;
 
     // True while a sound is being played (never without an output).
     bool isPlaying() const;

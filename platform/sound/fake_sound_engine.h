@@ -2,9 +2,11 @@
 
 #include "platform/sound/sound_engine.h"
 
+#include <functional>
 #include <vector>
 
-// A sound engine for tests: it plays nothing and records every call in order.
+// A sound engine for tests: it plays nothing and records every call in order. Its output opens
+// while `outputAvailable` holds (a machine without an audio device has none).
 class FakeSoundEngine : public SoundEngine
 {
 public:
@@ -16,13 +18,23 @@ public:
         bool loop = false;
     };
 
-    void play(const QByteArray &wave, bool loop) override
-    {
-        calls.push_back({Call::Play, wave, loop});
-    }
-    void stop() override { calls.push_back({Call::Stop, {}, false}); }
+    void play(const QByteArray &wave, bool loop) override { record({Call::Play, wave, loop}); }
+    void stop() override { record({Call::Stop, {}, false}); }
+    bool canOpenOutput(const QByteArray &) override { return outputAvailable; }
 
     std::vector<Call> calls;
+    bool outputAvailable = true;
+    // Runs with each play() and stop() as it is made, so a test can order it among other calls.
+    std::function<void(const Call &)> onCall;
+
+private:
+    void record(const Call &call)
+    {
+        calls.push_back(call);
+        if (onCall) {
+            onCall(call);
+        }
+    }
 };
 
 // Installs a fake engine for the lifetime of the guard and restores the device's engine after.

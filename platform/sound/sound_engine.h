@@ -17,6 +17,10 @@ public:
     // Gets `wave` ready to start at once (its samples prepared, the output opened for them),
     // so that a later play() of the same bytes does no set-up. Optional.
     virtual void prepare(const QByteArray &wave) { Q_UNUSED(wave) }
+    // Whether `wave` can be heard: the output opens for its layout (and is left open, as
+    // prepare() leaves it). False where there is no audio device or it refuses the layout, and
+    // for bytes that are not a playable PCM WAVE (they have no layout to open for).
+    virtual bool canOpenOutput(const QByteArray &wave) = 0;
 };
 
 // The engine the program plays through: the audio device's, unless a test installed its own.

@@ -17,17 +17,24 @@
 // calls the window makes to the experiment.
 struct WindowFixture
 {
+    enum class ExperimentHooks { Recorded, Real };
+
     ScriptedDialogs answers;
     ScopedDialogs scoped{answers};
     std::unique_ptr<MainFrm> window;
-    // What the window asked of the experiment, in order.
+    // What the window asked of the experiment, in order (nothing with the real hooks).
     std::vector<QString> experimentCalls;
 
-    WindowFixture()
+    // Recorded: the window's calls to the experiment are recorded instead of made. Real: the
+    // window's own experiment gets them.
+    explicit WindowFixture(ExperimentHooks hooksTo = ExperimentHooks::Recorded)
     {
         installFontSubstitutions();
         Init_Colors();
         window = std::make_unique<MainFrm>();
+        if (hooksTo == ExperimentHooks::Real) {
+            return;
+        }
         MainFrmHooks &hooks = window->hooks();
         auto record = [this](const char *call) {
             return [this, call] { experimentCalls.push_back(QString::fromLatin1(call)); };

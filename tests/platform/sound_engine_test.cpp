@@ -219,3 +219,30 @@ TEST(AudioSinkEngine, AnotherLayoutReopensAndARefusingOutputPlaysNothing)
     EXPECT_TRUE(none.written.isEmpty());
     EXPECT_FALSE(silent.isPlaying());
 }
+
+TEST(AudioSinkEngine, CanOpenOutputOnlyWhereTheOutputOpensForTheSound)
+{
+    struct Row
+    {
+        const char *name;
+        bool refuse;
+        QByteArray wave;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"an output that opens", false, waveFileBytes({22050, 1, 16}, rampSamples(10)), true},
+        {"no audio device", true, waveFileBytes({22050, 1, 16}, rampSamples(10)), false},
+        {"bytes that are no WAVE", false, "RIFF", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeAudioOutput::Log log;
+        log.refuse = row.refuse;
+        AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
+        EXPECT_EQ(engine.canOpenOutput(row.wave), row.opens);
+        EXPECT_EQ(log.opens, row.opens ? 1 : 0);
+        // Asked again, the open output is kept.
+        EXPECT_EQ(engine.canOpenOutput(row.wave), row.opens);
+        EXPECT_EQ(log.opens, row.opens ? 1 : 0);
+    }
+}

@@ -1,5 +1,7 @@
 #include "tests/core/experiment/experiment_fixture.h"
 
+#include "core/experiment/run_figures.h"
+
 #include <QStringList>
 
 using RunState = Experiment::RunState;
@@ -26,6 +28,13 @@ protected:
     }
 };
 
+// A machine without an audio device: no output opens.
+class VisualRunWithoutSoundOutput : public ExperimentFixture
+{
+protected:
+    VisualRunWithoutSoundOutput() { sound.engine().outputAvailable = false; }
+};
+
 TEST_F(AudioRun, StartArmsTheIdleSwingAndTheFirstWait)
 {
     random.push(0.99); // Int(7 * 0.99 + 1) = 7 s
@@ -46,7 +55,9 @@ TEST_F(AudioRun, CueStartsTheWatchThenArmsThenLoopsTheSound)
 {
     experiment.cmdStartAudio_Click();
     ASSERT_TRUE(timers.isPending(Walker_Delay_Timer));
+    watchCallOrder();
     cue(Audio_Cue_Timer);
+    EXPECT_EQ(callOrder, (std::vector<std::string>{"read clock", "arm", "loop cue"}));
     EXPECT_EQ(experiment.state(), RunState::AudioArmed);
     EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));
     ASSERT_TRUE(soundPlaying());
@@ -171,4 +182,53 @@ TEST_F(AudioRun, CancelDuringTheRunStopsEverythingOfTheAudioPanel)
     EXPECT_FALSE(view.audioPanel);
     pressListener(100); // a press on the hidden listener records nothing
     EXPECT_TRUE(view.cl5.isEmpty());
+}
+
+TEST_F(AudioRun, NoSoundOutputLeavesTheAudioRunUnstartedAndSaysSo)
+{
+    sound.engine().outputAvailable = false;
+    const QStringList visualAttempts = view.cl1;
+    experiment.cmdStartAudio_Click();
+    EXPECT_EQ(view.messages, QStringList{noSoundOutputText()});
+    EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+    EXPECT_FALSE(timers.isPending(Audio_Cue_Timer));
+    EXPECT_FALSE(timers.isPending(Audio_Idle_Timer));
+    EXPECT_TRUE(view.actionsOf(FakeExperimentView::Listener).empty());
+    EXPECT_TRUE(view.audioStartEnabled);
+    EXPECT_TRUE(view.audioMessage);
+    EXPECT_EQ(view.cl1, visualAttempts);
+
+    // An output that appears later is used.
+    sound.engine().outputAvailable = true;
+    experiment.cmdStartAudio_Click();
+    EXPECT_EQ(experiment.state(), RunState::AudioWaiting);
+    EXPECT_EQ(view.messages.size(), 1);
+}
+
+TEST_F(VisualRunWithoutSoundOutput, CompareModeKeepsTheAverageAndSaysSoInsteadOfHandingOver)
+{
+    view.compare = true;
+    visualRun({300, 300, 300, 300});
+    EXPECT_EQ(view.messages, QStringList{noSoundOutputText()});
+    EXPECT_EQ(experiment.state(), RunState::VisualResultPending);
+    EXPECT_FALSE(view.audioPanel);
+    EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));
+    EXPECT_TRUE(view.label3Visible);
+    EXPECT_TRUE(view.resultButtons);
+    EXPECT_FALSE(view.addEnabled) << "a visual average alone is no pair";
+    experiment.GelButton1_Click(0);
+    EXPECT_TRUE(view.cl2.isEmpty());
+    experiment.GelButton1_Click(1);
+    EXPECT_EQ(experiment.state(), RunState::Idle);
+    EXPECT_TRUE(view.cl2.isEmpty());
+}
+
+TEST_F(VisualRunWithoutSoundOutput, VisualModeIsUnaffected)
+{
+    view.compare = false;
+    visualRun({300, 300, 300, 300});
+    EXPECT_TRUE(view.messages.isEmpty());
+    EXPECT_TRUE(view.addEnabled);
+    experiment.GelButton1_Click(0);
+    EXPECT_EQ(view.cl2, QStringList{"0.3"});
 }

@@ -15,6 +15,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A scripted clock that says when it is read.
+class ReportingClock : public FakeClock
+{
+public:
+    std::function<void()> onRead;
+    std::int64_t now() override
+    {
+        if (onRead) {
+            onRead();
+        }
+        return FakeClock::now();
+    }
+};
 
 // A whole experiment on a fake window, fake timers, a scripted clock and scripted random
 // numbers (an unscripted draw is 0: a 1 s wait, the first animal). The stop watch reads the
@@ -32,6 +49,12 @@ public:
         Sounds.Sound2_Data = "cue";
         Sounds.Sound3_Data = "click";
         Sounds.Sound4_Data = "walker";
+        clock.onRead = [this] { noteCall("read clock"); };
+        sound.engine().onCall = [this](const FakeSoundEngine::Call &call) {
+            noteCall(call.kind == FakeSoundEngine::Call::Stop
+                         ? std::string("stop sound")
+                         : (call.loop ? "loop " : "play ") + call.wave.toStdString());
+        };
     }
     ~ExperimentRig()
     {
@@ -80,6 +103,17 @@ public:
         return !calls.empty() && calls.back().kind == FakeSoundEngine::Call::Play &&
                calls.back().loop;
     }
+    // Starts the order of calls afresh.
+    void watchCallOrder()
+    {
+        callOrder.clear();
+        m_armedSeen = anyArmed();
+    }
+    // The calls on the fakes since watchCallOrder(), in order: "read clock" (readings in a row
+    // once), "play <sound>", "loop <sound>", "stop sound"; "arm" and "disarm" stand before the
+    // first call that found an animal or the listener armed, or none armed any more.
+    std::vector<std::string> callOrder;
+
     bool anyRunTimerPending() const
     {
         for (const int id : {Visual_Cue_Timer, Audio_Cue_Timer, Audio_Idle_Timer,
@@ -93,7 +127,7 @@ public:
 
     FakeExperimentView view;
     FakeTimerHost timers;
-    FakeClock clock;
+    ReportingClock clock;
     ScopedClock clockGuard{clock};
     ScriptedRandom random;
     ScopedRandom randomGuard{random};
@@ -101,7 +135,22 @@ public:
     Experiment experiment{view, timers};
 
 private:
+    bool anyArmed() const { return experiment.armedAnimal() >= 0 || experiment.listenerArmed(); }
+    void noteCall(const std::string &call)
+    {
+        if (const bool armed = anyArmed(); armed != m_armedSeen) {
+            m_armedSeen = armed;
+            callOrder.push_back(armed ? "arm" : "disarm");
+        }
+        // The stop watch reads the clock more than once for a start: one entry.
+        if (call == "read clock" && !callOrder.empty() && callOrder.back() == call) {
+            return;
+        }
+        callOrder.push_back(call);
+    }
+
     Sound_Set m_savedSounds;
+    bool m_armedSeen = false;
 };
 
 class ExperimentFixture : public ::testing::Test, public ExperimentRig

@@ -40,6 +40,7 @@ public:
     bool audioStartEnabled = true;
     bool audioAddVisible = false;
     bool audioAddEnabled = false;
+    QStringList messages;
     std::vector<ActionCall> actions;
     std::vector<bool> painted; // per animal Action: painted at once
     bool held = false;
@@ -73,6 +74,7 @@ public:
         resultButtons = visible;
         addEnabled = enabled;
     }
+    void showMessage(const QString &text) override { messages.append(text); }
     int resultCount() const override { return int(cl2.size()); }
     void addVisualResult(double visual) override { cl2.append(QString::number(visual)); }
     void addResultPair(double visual, double audio) override

@@ -58,10 +58,10 @@ TEST_F(VisualRun, PressReadsTheWatchBeforeTheFeedbackSound)
     experiment.command1_Click();
     cue(Visual_Cue_Timer);
     const int before = clock.readings();
+    watchCallOrder();
     pressAnimal(0, 250);
     EXPECT_EQ(clock.readings(), before + 1);
-    ASSERT_EQ(sound.calls().size(), 1u);
-    EXPECT_FALSE(sound.calls()[0].loop);
+    EXPECT_EQ(callOrder, (std::vector<std::string>{"read clock", "play click"}));
     EXPECT_EQ(experiment.Visual_Times()[1], 0.25f);
 }
 
@@ -268,4 +268,42 @@ TEST_F(VisualRun, RebuildingTheRowUnderAnArmedAnimalGivesTheCueAgain)
     EXPECT_EQ(experiment.armedAnimal(), -1);
     EXPECT_EQ(experiment.state(), RunState::VisualWaiting);
     EXPECT_TRUE(timers.isPending(Visual_Cue_Timer));
+}
+
+TEST_F(VisualRun, RebuildingTheRowKeepsThePosesOfTheAnimalsThatStay)
+{
+    view.animals = 3;
+    experiment.animalsChanged();
+    // The row as first built: every animal stopped on its first frame.
+    EXPECT_EQ(view.actions, (std::vector<Call>{{0, 0}, {1, 0}, {2, 0}}));
+    random.push(0.1); // animal 0 twitches: frame 2
+    experiment.Stimulus_TimerProc(Visual_Idle_Timer);
+
+    view.actions.clear();
+    view.animals = 5;
+    experiment.animalsChanged();
+    EXPECT_EQ(view.actions, (std::vector<Call>{{3, 0}, {4, 0}})) << "only the new animals";
+    view.animals = 1;
+    experiment.animalsChanged();
+    random.push(0.1); // animal 0 is still twitched: back to rest, not on to frame 3
+    experiment.Stimulus_TimerProc(Visual_Idle_Timer);
+    EXPECT_EQ(view.actions, (std::vector<Call>{{3, 0}, {4, 0}, {0, 0}}));
+}
+
+TEST_F(VisualRun, RebuildingTheRowLeavesAnArmedAnimalThatStaysArmed)
+{
+    view.animals = 3;
+    experiment.animalsChanged();
+    experiment.command1_Click();
+    random.push(0.1);
+    cue(Visual_Cue_Timer);
+    ASSERT_EQ(experiment.armedAnimal(), 0);
+    view.actions.clear();
+    view.animals = 5;
+    experiment.animalsChanged();
+    EXPECT_EQ(experiment.armedAnimal(), 0);
+    EXPECT_EQ(experiment.state(), RunState::VisualArmed);
+    EXPECT_EQ(view.actions, (std::vector<Call>{{3, 0}, {4, 0}}));
+    pressAnimal(0, 300);
+    EXPECT_EQ(view.cl1, QStringList{"1)    0.3"});
 }

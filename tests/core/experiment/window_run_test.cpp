@@ -348,3 +348,33 @@ TEST_F(WindowRun, RowOfAnimalsLoadsUnloadsAndCentres)
     EXPECT_EQ(row.Count(), 1);
     EXPECT_EQ(random.drawn(), drawn + 2);
 }
+
+TEST_F(WindowRun, WithoutASoundOutputNoAudioRunStartsAndAMessageSaysWhy)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    c().Check4->setValue(1);
+    sound.engine().outputAvailable = false;
+    visualRun({300, 300, 300, 300});
+    EXPECT_FALSE(c().P5->Visible()) << "no listener that can never be cued";
+    ASSERT_EQ(f.answers.messages().size(), 1u);
+    const MessageRequest box = f.answers.messages()[0];
+    EXPECT_EQ(box.title, Program_Title);
+    EXPECT_EQ(box.text, "No sound output is available for the audio test.");
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(c().Label3->Visible());
+    EXPECT_FALSE(c().GelButton1[0]->Enabled());
+    press(c().GelButton1[1]);
+    EXPECT_TRUE(c().command1->Enabled());
+    EXPECT_EQ(c().cl2->ListCount(), 0);
+
+    // The output goes after the hand-over: Start on the audio panel says the same.
+    sound.engine().outputAvailable = true;
+    visualRun({300, 300, 300, 300});
+    ASSERT_TRUE(c().P5->Visible());
+    sound.engine().outputAvailable = false;
+    press(c().cmdStartAudio);
+    ASSERT_EQ(f.answers.messages().size(), 2u);
+    EXPECT_EQ(f.answers.messages()[1].text, box.text);
+    EXPECT_EQ(experiment().state(), Experiment::RunState::AudioPanel);
+    EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
