@@ -11,6 +11,7 @@
 #include "platform/forms/form_loader.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/std_font.h"
 #include "tests/core/main_window_fixture.h"
 
@@ -134,6 +135,130 @@ TEST(MainWindowFormText, EveryControlDrawsInTheFontItsFormStores)
     }
     // Set by the window's load, not stored.
     EXPECT_EQ(f.c().ListViewCtl1->Font()->Size(), 12);
+}
+
+// What a control shows that does not fit it, one line per text; empty when everything fits.
+// Texts are measured in the font the control draws with, against the space its painter gives
+// them.
+QStringList misfits(const FormControl &control)
+{
+    QStringList found;
+    const QWidget *widget = control.widget();
+    const QString name = control.Index() < 0
+                             ? control.Name()
+                             : QStringLiteral("%1(%2)").arg(control.Name()).arg(control.Index());
+    auto check = [&](const QString &text, QSize needed, QSize given) {
+        if (needed.width() > given.width() || needed.height() > given.height()) {
+            found << QStringLiteral("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
+                         .arg(name, text)
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(given.width())
+                         .arg(given.height());
+        }
+    };
+    // Text laid out in `area` as a painter's drawText with `flags` lays it out: as wide as its
+    // widest line, as high as its lines from the top of the first to the bottom of the last.
+    auto checkIn = [&](const QString &text, const QFont &font, QRect area, int flags) {
+        if (text.isEmpty()) {
+            return;
+        }
+        const QFontMetrics metrics(font);
+        const int topAligned = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        const QRect bounds = metrics.boundingRect(area, topAligned, text);
+        const int lines = std::max(1, bounds.height() / metrics.lineSpacing());
+        check(text, QSize(bounds.width(), (lines - 1) * metrics.lineSpacing() + metrics.height()),
+              area.size());
+    };
+    if (const auto *label = dynamic_cast<const Label *>(widget)) {
+        checkIn(label->text(), label->font(), label->contentsRect(),
+                static_cast<int>(label->alignment()) | Qt::TextWordWrap);
+    } else if (const auto *button = dynamic_cast<const GelButton *>(widget)) {
+        // The caption is centred; it stays off the button's edge and its light inner line.
+        constexpr int Edge = 3;
+        checkIn(button->Caption(), button->font(),
+                button->rect().adjusted(Edge, Edge, -Edge, -Edge),
+                Qt::AlignCenter | Qt::TextShowMnemonic);
+    } else if (const auto *box = dynamic_cast<const Check *>(widget)) {
+        const QRect text = checkBoxGeometry(box->size()).text;
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (text.height() >= 2 * QFontMetrics(box->font()).lineSpacing()) {
+            flags |= Qt::TextWordWrap;
+        }
+        checkIn(box->Caption(), box->font(), text, flags);
+    } else if (const auto *tabs = dynamic_cast<const PageTabs *>(widget)) {
+        // Each tab is as wide as its caption; the row of them must end inside the strip.
+        const int stripLeft = tabs->stripGeometry().left();
+        check(tabs->Captions(), QSize(stripLeft + tabs->tabRow().end(), 0), tabs->size());
+    } else if (const auto *panel = dynamic_cast<const DDFrm *>(widget)) {
+        checkIn(panel->labelCaption(), panel->look().labelFont, panel->labelRect(),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    } else if (const auto *list = dynamic_cast<const OwnerList *>(widget)) {
+        const QRect text = list->rowGeometry().textRect(0);
+        for (int i = 0; i < list->ListCount(); ++i) {
+            checkIn(list->ItemText(i), list->font(), text, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        // Whole rows only: the last one shown is never cut.
+        const int rows = list->contentsRect().height();
+        if (rows % list->rowHeight() != 0) {
+            found << QStringLiteral("%1 shows %2 px of rows %3 px high")
+                         .arg(name)
+                         .arg(rows)
+                         .arg(list->rowHeight());
+        }
+    } else if (const auto *standard = dynamic_cast<const ListBox *>(widget)) {
+        const int rowHeight = standard->sizeHintForRow(0);
+        for (int i = 0; i < standard->ListCount(); ++i) {
+            const QRect row(0, 0, standard->viewport()->width(), rowHeight);
+            checkIn(standard->List(i), standard->font(), row, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (rowHeight > 0 && standard->viewport()->height() % rowHeight != 0) {
+            found << QStringLiteral("%1 shows %2 px of rows %3 px high")
+                         .arg(name)
+                         .arg(standard->viewport()->height())
+                         .arg(rowHeight);
+        }
+    }
+    return found;
+}
+
+QStringList misfitsWithin(const QWidget &root)
+{
+    QStringList found;
+    for (const QWidget *widget : root.findChildren<const QWidget *>()) {
+        if (const auto *control = dynamic_cast<const FormControl *>(widget)) {
+            found << misfits(*control);
+        }
+    }
+    return found;
+}
+
+TEST(MainWindowFormText, EveryCaptionAndListItemFitsAtTheSmallestWindow)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show(f.window->minimumClientSize()));
+    ASSERT_EQ(f.window->size(), f.window->minimumClientSize());
+    // Results as long as a run gives them (five decimals), more than the lists show at once,
+    // so that their scroll bars take their share of the width.
+    for (int i = 0; i < 30; ++i) {
+        const double result = 0.40805 + 0.00111 * i;
+        f.c().cl2->AddItem(result);
+        f.c().CL4->AddItem(result);
+    }
+    f.window->Show_Results_Count();
+    // Each central panel shown in its turn, so that the lists on it lay out their rows as they
+    // do on screen.
+    MainControls &c = f.c();
+    const std::vector<PictureBox *> panels = {c.P3, c.P5, c.p4[0], c.p4[1], c.p4[2]};
+    for (PictureBox *panel : panels) {
+        for (PictureBox *other : panels) {
+            other->setVisible(other == panel);
+        }
+        QCoreApplication::processEvents();
+        const QStringList found = misfitsWithin(*panel) + misfitsWithin(*c.P2);
+        EXPECT_TRUE(found.isEmpty()) << panel->Name().toStdString() << ":\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
