@@ -137,6 +137,38 @@ TEST(MainWindowFormText, EveryControlDrawsInTheFontItsFormStores)
     EXPECT_EQ(f.c().ListViewCtl1->Font()->Size(), 12);
 }
 
+TEST(MainWindowFormText, ColoursAsStoredAndAsTheLoadSetsThem)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    MainControls &c = f.c();
+    struct Row
+    {
+        const char *name;
+        OleColor shown;
+        OleColor expected;
+    };
+    const Row rows[] = {
+        {"Label2 text white", c.Label2->ForeColor(), 0xFFFFFF},
+        {"Label2 back", c.Label2->BackColor(), Color_Mid},
+        {"Check5(0) caption white", c.Check5[0]->captionColor(), 0xFFFFFF},
+        {"Check5(1) caption white", c.Check5[1]->captionColor(), 0xFFFFFF},
+        {"Check5(0) back as piclbl", c.Check5[0]->BackColor(), Color_Shade},
+        {"piclbl back", c.piclbl->BackColor(), Color_Shade},
+        {"P2 back", c.P2->BackColor(), Color_Back},
+        {"p4(0) back", c.p4[0]->BackColor(), Color_Back},
+        {"p4(2) back", c.p4[2]->BackColor(), Color_Back},
+        {"P3 back", c.P3->BackColor(), rgbColor(224, 224, 224)},
+        {"command1 green", c.command1->ColorButtonUp(), 0x40C040},
+        {"cmdStartAudio green", c.cmdStartAudio->ColorButtonUp(), 0x40C040},
+        {"rank table back", c.ListViewCtl1->BackColor(), rgbColor(241, 241, 217)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.shown, row.expected);
+    }
+}
+
 // What a control shows that does not fit it, one line per text; empty when everything fits.
 // Texts are measured in the font the control draws with, against the space its painter gives
 // them.
