@@ -7,6 +7,7 @@
 #include "controls/buttons/gel_button.h"
 #include "controls/buttons/page_tabs.h"
 #include "controls/lists/list_view_ctl.h"
+#include "core/experiment/run_figures.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/label.h"
@@ -278,9 +279,16 @@ TEST(MainWindowFormText, EveryCaptionAndListItemFitsAtTheSmallestWindow)
         f.c().CL4->AddItem(result);
     }
     f.window->Show_Results_Count();
+    MainControls &c = f.c();
+    // What a run of ten attempts writes, at its longest.
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        c.cl1->AddItem(attemptLine(attempt, 0.3456789f));
+        c.cl5->AddItem(attemptLine(attempt, 0.3456789f));
+    }
+    c.Label3->setCaption(visualResultText(1.234567f));
+    c.l9->setCaption(audioResultText(audioPanelText(0.3456789f), 0.4567891f));
     // Each central panel shown in its turn, so that the lists on it lay out their rows as they
     // do on screen.
-    MainControls &c = f.c();
     const std::vector<PictureBox *> panels = {c.P3, c.P5, c.p4[0], c.p4[1], c.p4[2]};
     for (PictureBox *panel : panels) {
         for (PictureBox *other : panels) {
