@@ -14,6 +14,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/std_font.h"
+#include "platform/twips.h"
 #include "tests/core/main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -241,14 +242,24 @@ QStringList misfits(const FormControl &control)
         }
     } else if (const auto *standard = dynamic_cast<const ListBox *>(widget)) {
         const int rowHeight = standard->sizeHintForRow(0);
+        const QRect row(0, 0, standard->viewport()->width(), rowHeight);
         for (int i = 0; i < standard->ListCount(); ++i) {
-            const QRect row(0, 0, standard->viewport()->width(), rowHeight);
             checkIn(standard->List(i), standard->font(), row, Qt::AlignLeft | Qt::AlignVCenter);
         }
-        if (rowHeight > 0 && standard->viewport()->height() % rowHeight != 0) {
+        // Whole rows only, as far as they are shown: a list in a drop-down panel is seen through
+        // the panel's inner area once it is expanded, the list placed at its left edge.
+        const QRect rows(standard->mapTo(standard->parentWidget(), standard->viewport()->pos()),
+                         standard->viewport()->size());
+        int shown = rows.height();
+        if (const auto *panel = dynamic_cast<const DDFrm *>(standard->parentWidget())) {
+            const int border = standard->x() - pixelsFromTwips(control.Left());
+            const int innerBottom = pixelsFromTwips(panel->ExpandedHeight()) - border;
+            shown = std::min(rows.bottom() + 1, innerBottom) - rows.top();
+        }
+        if (rowHeight > 0 && shown % rowHeight != 0) {
             found << QStringLiteral("%1 shows %2 px of rows %3 px high")
                          .arg(name)
-                         .arg(standard->viewport()->height())
+                         .arg(shown)
                          .arg(rowHeight);
         }
     }
