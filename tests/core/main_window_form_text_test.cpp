@@ -21,10 +21,8 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHeaderView>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -280,8 +278,14 @@ QStringList misfitsWithin(const QWidget &root)
 TEST(MainWindowFormText, EveryCaptionAndListItemFitsAtTheSmallestWindow)
 {
     WindowFixture f;
-    ASSERT_TRUE(f.show(f.window->minimumClientSize()));
-    ASSERT_EQ(f.window->size(), f.window->minimumClientSize());
+    // The least client area the window allows under any frame: its smallest outer size less
+    // the widest frame it allows for (the test platform's own frame is thinner).
+    const QSize smallest = MainFrm::MinimumOuterSize - MainFrm::FallbackFrameMargins;
+    ASSERT_TRUE(f.show(smallest));
+    f.window->setMinimumSize(smallest);
+    f.window->resize(smallest);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.window->size(), smallest);
     // Results as long as a run gives them (five decimals), more than the lists show at once,
     // so that their scroll bars take their share of the width.
     for (int i = 0; i < 30; ++i) {
