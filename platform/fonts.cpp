@@ -19,8 +19,13 @@ void installFontSubstitutions()
                                QStringList{sans, QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList{sans, QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               QStringList{QStringLiteral("DejaVu Sans"), sans});
+    // DejaVu Sans Condensed rather than DejaVu Sans: the same humanist design, and narrow
+    // enough that every Tahoma text of the main window fits where the form places it (DejaVu
+    // Sans cuts the attempt lines of a run once their list shows its scroll bar); its line
+    // height keeps the results lists at their 19-pixel rows, which Liberation Sans does not.
+    QFont::insertSubstitutions(
+        QStringLiteral("Tahoma"),
+        QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"), sans});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                QStringList{QStringLiteral("Comic Neue"), sans});
 }

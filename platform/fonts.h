@@ -5,7 +5,7 @@
 
 // The faces the program names are not on a Linux desktop; these substitutions pick the
 // closest free faces: Arial, "Ariel" (so spelled by the charts) and MS Sans Serif become
-// Liberation Sans, Tahoma becomes DejaVu Sans, Comic Sans MS becomes Comic Neue.
+// Liberation Sans, Tahoma becomes DejaVu Sans Condensed, Comic Sans MS becomes Comic Neue.
 // Safe to call more than once.
 void installFontSubstitutions();
 

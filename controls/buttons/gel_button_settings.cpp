@@ -15,11 +15,10 @@ constexpr OleColor DefaultHover = 0xFFC090;
 constexpr OleColor DefaultBright = 0xFFEDB0;
 constexpr OleColor DefaultHighLite = 0xFF00;
 
+// A number, or the form files' text forms ("&H0040C040&").
 OleColor readColor(const PropertyBag &bag, const QString &key, OleColor fallback)
 {
-    bool ok = false;
-    const qlonglong value = bag.ReadProperty(key, colorValue(fallback)).toLongLong(&ok);
-    return ok ? static_cast<OleColor>(value) : fallback;
+    return colorProperty(bag, key, fallback);
 }
 
 int readInt(const PropertyBag &bag, const QString &key, int fallback)

@@ -3,6 +3,7 @@
 #include "controls/lists/list_surface.h"
 #include "controls/lists/owner_list.h"
 #include "platform/fonts.h"
+#include "platform/forms/form_control.h"
 #include "platform/forms/property_bag.h"
 #include "platform/number_text.h"
 #include "platform/twips.h"
@@ -189,9 +190,13 @@ void OwnerList::ReadProperties(const PropertyBag &bag)
     m_borderStyle = intValue(bag.ReadProperty(QStringLiteral("BorderStyle"), 0), 0);
     setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     m_scrollBarWidth = intValue(bag.ReadProperty(QStringLiteral("ScrollBarWidth"), 13), 13);
+    // The list's own "Font" first; else the font its form stores for every control, so a list
+    // placed with FontName and FontSize keeps it; else the host's.
     if (bag.contains(QStringLiteral("Font"))) {
         setFont(
             fontFromVariant(bag.ReadProperty(QStringLiteral("Font")).toMap(), ambientFont(this)));
+    } else if (const std::optional<QFont> stored = storedFont(bag)) {
+        setFont(*stored);
     } else {
         setFont(QFont());
     }

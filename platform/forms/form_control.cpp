@@ -4,7 +4,9 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 FormControl::FormControl(QWidget *self)
     : m_self(self)
@@ -65,19 +67,28 @@ void FormControl::applyGeometry()
                         pixelsFromTwips(m_height));
 }
 
+std::optional<QFont> storedFont(const PropertyBag &bag)
+{
+    const QString keys[] = {QStringLiteral("FontName"), QStringLiteral("FontSize"),
+                            QStringLiteral("FontBold"), QStringLiteral("FontItalic")};
+    if (std::none_of(std::begin(keys), std::end(keys),
+                     [&bag](const QString &key) { return bag.contains(key); })) {
+        return std::nullopt;
+    }
+    QFont font = fontFromPoints(
+        bag.ReadProperty(keys[0], QStringLiteral("MS Sans Serif")).toString(),
+        bag.ReadProperty(keys[1], 8.25).toDouble(), bag.ReadProperty(keys[2], false).toBool());
+    font.setItalic(bag.ReadProperty(keys[3], false).toBool());
+    return font;
+}
+
 void FormControl::ReadCommonProperties(const PropertyBag &bag)
 {
     m_self->setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     m_self->setToolTip(bag.ReadProperty(QStringLiteral("ToolTipText")).toString());
     m_tag = bag.ReadProperty(QStringLiteral("Tag")).toString();
-    if (bag.contains(QStringLiteral("FontName")) || bag.contains(QStringLiteral("FontSize"))) {
-        QFont font = fontFromPoints(
-            bag.ReadProperty(QStringLiteral("FontName"), QStringLiteral("MS Sans Serif"))
-                .toString(),
-            bag.ReadProperty(QStringLiteral("FontSize"), 8.25).toDouble(),
-            bag.ReadProperty(QStringLiteral("FontBold"), false).toBool());
-        font.setItalic(bag.ReadProperty(QStringLiteral("FontItalic"), false).toBool());
-        m_self->setFont(font);
+    if (const std::optional<QFont> font = storedFont(bag)) {
+        m_self->setFont(*font);
     }
 }
 

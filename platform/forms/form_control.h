@@ -3,8 +3,11 @@
 #include "platform/colors.h"
 #include "platform/forms/property_bag.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 // What every control placed on a form has, whatever widget it is: a name, an index in its
 // control array (-1 outside one), a position and size in twips, its own Visible flag and the
@@ -104,6 +107,12 @@ public:
         Base::setVisible(visible);
     }
 };
+
+// The font a form file stores for a control as FontName, FontSize (points), FontBold and
+// FontItalic; a setting left out takes the form's default (MS Sans Serif 8.25, regular), so a
+// control stored only as bold is the default face made bold. Nullopt when none is stored: the
+// control keeps its host's font.
+std::optional<QFont> storedFont(const PropertyBag &bag);
 
 // The form's mouse codes: Button 1 left, 2 right, 4 middle; Shift 1 shift, 2 control, 4 alt.
 int buttonCode(Qt::MouseButtons buttons);

@@ -45,7 +45,17 @@ void Frame::applyLook()
     const bool border = m_borderStyle == 1;
     setTitle(border ? captionDisplayText(m_caption) : QString());
     setFlat(!border);
-    setStyleSheet(border ? QString() : QStringLiteral("QGroupBox { border: 0; margin: 0; }"));
+    update();
+}
+
+// A borderless frame is only its background (filled by the widget itself). Not a style sheet:
+// a widget with one takes the application's font instead of its parent's, and so would every
+// control inside the frame.
+void Frame::paintEvent(QPaintEvent *event)
+{
+    if (m_borderStyle == 1) {
+        QGroupBox::paintEvent(event);
+    }
 }
 
 void Frame::ReadProperties(const PropertyBag &bag)

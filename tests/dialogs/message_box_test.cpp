@@ -159,6 +159,29 @@ TEST_F(MessageBoxTest, ButtonSetsShowTheirCaptionsInPlaceAndAnswerTheirNumbers)
     }
 }
 
+TEST_F(MessageBoxTest, EveryButtonCaptionFitsItsButton)
+{
+    for (int set = 0; set <= 5; ++set) {
+        SCOPED_TRACE(set);
+        MsgBoxRequest request;
+        request.mPrompt = QStringLiteral("Which one?");
+        request.mFlags = set;
+        auto form = open(request);
+        for (int slot = 0; slot < 3; ++slot) {
+            const GelButton *button = form->cmd1(slot);
+            if (!button->Visible()) {
+                continue;
+            }
+            // Centred, clear of the button's edge and its light inner line.
+            const QRect room = button->rect().adjusted(3, 3, -3, -3);
+            const QSize caption =
+                QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->Caption());
+            EXPECT_LE(caption.width(), room.width()) << button->Caption().toStdString();
+            EXPECT_LE(caption.height(), room.height()) << button->Caption().toStdString();
+        }
+    }
+}
+
 TEST_F(MessageBoxTest, ButtonsKeepTheirPlacesInAWiderBox)
 {
     struct Row

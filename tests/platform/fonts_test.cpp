@@ -19,7 +19,7 @@ TEST(Fonts, ProgramFacesResolveToTheirFreeSubstitutes)
         const char *expected;
     } rows[] = {
         {"Ariel", "Liberation Sans"},         {"Arial", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"}, {"Tahoma", "DejaVu Sans"},
+        {"MS Sans Serif", "Liberation Sans"}, {"Tahoma", "DejaVu Sans Condensed"},
         {"Comic Sans MS", "Comic Neue"},
     };
     for (const auto &row : rows) {
