@@ -9,9 +9,23 @@
 
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+// The main window on the frame and the screen a test gives it.
+class FramedWindow : public MainFrm
+{
+public:
+    // None: no window manager has framed the window yet.
+    QSize frame{0, 0};
+    QSize screenArea{1920, 1080};
+
+protected:
+    QSize reportedFrameMargins() const override { return frame; }
+    QSize screenSize() const override { return screenArea; }
+};
 
 // A main window with the program's colours and fonts, scripted dialogs and a record of the
 // calls the window makes to the experiment.
@@ -27,11 +41,16 @@ struct WindowFixture
 
     // Recorded: the window's calls to the experiment are recorded instead of made. Real: the
     // window's own experiment gets them.
-    explicit WindowFixture(ExperimentHooks hooksTo = ExperimentHooks::Recorded)
+    // `make` builds the window, once the program's fonts and colours are in place.
+    explicit WindowFixture(
+        ExperimentHooks hooksTo = ExperimentHooks::Recorded,
+        const std::function<std::unique_ptr<MainFrm>()> &make = [] {
+            return std::make_unique<MainFrm>();
+        })
     {
         installFontSubstitutions();
         Init_Colors();
-        window = std::make_unique<MainFrm>();
+        window = make();
         if (hooksTo == ExperimentHooks::Real) {
             return;
         }

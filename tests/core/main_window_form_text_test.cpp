@@ -277,12 +277,15 @@ QStringList misfitsWithin(const QWidget &root)
 
 TEST(MainWindowFormText, EveryCaptionAndListItemFitsAtTheSmallestWindow)
 {
-    WindowFixture f;
     // The least client area the window allows under any frame: its smallest outer size less
     // the widest frame it allows for (the test platform's own frame is thinner).
+    WindowFixture f(WindowFixture::ExperimentHooks::Recorded, [] {
+        auto window = std::make_unique<FramedWindow>();
+        window->frame = MainFrm::FallbackFrameMargins;
+        return window;
+    });
     const QSize smallest = MainFrm::MinimumOuterSize - MainFrm::FallbackFrameMargins;
     ASSERT_TRUE(f.show(smallest));
-    f.window->setMinimumSize(smallest);
     f.window->resize(smallest);
     QCoreApplication::processEvents();
     ASSERT_EQ(f.window->size(), smallest);

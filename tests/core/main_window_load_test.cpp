@@ -89,19 +89,6 @@ TEST(MainWindowLoad, ToolbarHoldsSevenButtonsAndTwoSeparators)
     }
 }
 
-// The main window on the frame and the screen a test gives it.
-class FramedWindow : public MainFrm
-{
-public:
-    // None: no window manager has framed the window yet.
-    QSize frame{0, 0};
-    QSize screenArea{1920, 1080};
-
-protected:
-    QSize reportedFrameMargins() const override { return frame; }
-    QSize screenSize() const override { return screenArea; }
-};
-
 TEST(MainWindowLoad, SizeLimitsFollowTheFrameOnceKnownAndTheScreen)
 {
     ScriptedDialogs answers;
