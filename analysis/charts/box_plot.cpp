@@ -2,6 +2,7 @@
 #include "analysis/charts/box_plot_scale.h"
 #include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
+#include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
 #include <cmath>
@@ -13,6 +14,23 @@ void drawCross(ChartCanvas &canvas, double x, double y)
 {
     canvas.line(pixelOf(x - 4), pixelOf(y - 4), pixelOf(x + 4), pixelOf(y + 4));
     canvas.line(pixelOf(x - 4), pixelOf(y + 4), pixelOf(x + 4), pixelOf(y - 4));
+}
+
+// Every how many ticks a number is written: every tick while the widest number leaves a gap to
+// the next, else every 2nd, 4th, 10th, 20th ... (10, 20, 50, 100 hundredths apart).
+int ticksPerNumber(int tickStep, int widestNumber, int numberHeight)
+{
+    const int needed = Get_Text_Width(numberHeight, 0, QString::number(widestNumber)) - 1 + 4;
+    int every = 1;
+    for (int decade = 1; tickStep * every < needed; decade *= 10) {
+        for (const int step : {1, 2, 4}) {
+            every = step * decade;
+            if (tickStep * every >= needed) {
+                break;
+            }
+        }
+    }
+    return every;
 }
 
 } // namespace
@@ -36,12 +54,20 @@ void Draw_BoxPlot(ChartCanvas &canvas, const ChartInputs &inputs,
     const int firstTick = roundEven(W * 0.05);
     int lastTick = roundEven(W * 0.95);
     if (scale.k > 0) {
-        int number = scale.s;
-        for (int x = firstTick; x <= W; x += 5 * scale.k) {
+        // The ticks run on to the right edge of the box, each while its stroke is inside it.
+        const int tickStep = 5 * scale.k;
+        const int lastX = W - 1 - canvas.penWidth() / 2;
+        const int ticks = lastX < firstTick ? 0 : (lastX - firstTick) / tickStep + 1;
+        const int every = ticksPerNumber(tickStep, scale.s + 5 * (ticks - 1), numberHeight);
+        for (int i = 0; i < ticks; ++i) {
+            const int x = firstTick + i * tickStep;
             canvas.line(x, axisY, x, tickEnd);
-            canvas.drawText(x - 5, tickEnd, QString::number(number), {.height = numberHeight});
+            // A number is written only where it is clear of its neighbours and of the edge.
+            const QString number = QString::number(scale.s + 5 * i);
+            if (i % every == 0 && x - 5 + Get_Text_Width(numberHeight, 0, number) - 1 <= W) {
+                canvas.drawText(x - 5, tickEnd, number, {.height = numberHeight});
+            }
             lastTick = x;
-            number += 5;
         }
     }
     canvas.line(firstTick, axisY, lastTick, axisY);
