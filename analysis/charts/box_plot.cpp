@@ -16,11 +16,12 @@ void drawCross(ChartCanvas &canvas, double x, double y)
     canvas.line(pixelOf(x - 4), pixelOf(y + 4), pixelOf(x + 4), pixelOf(y - 4));
 }
 
-// Every how many ticks a number is written: every tick while the widest number leaves a gap to
-// the next, else every 2nd, 4th, 10th, 20th ... (10, 20, 50, 100 hundredths apart).
-int ticksPerNumber(int tickStep, int widestNumber, int numberHeight)
+// Every how many ticks a number is written: every tick while the widest number (`widest`
+// pixels) leaves a gap to the next, else every 2nd, 4th, 10th, 20th ... (10, 20, 50, 100
+// hundredths apart).
+int ticksPerNumber(int tickStep, int widest)
 {
-    const int needed = Get_Text_Width(numberHeight, 0, QString::number(widestNumber)) - 1 + 4;
+    const int needed = widest + 4;
     int every = 1;
     for (int decade = 1; tickStep * every < needed; decade *= 10) {
         for (const int step : {1, 2, 4}) {
@@ -58,14 +59,17 @@ void Draw_BoxPlot(ChartCanvas &canvas, const ChartInputs &inputs,
         const int tickStep = 5 * scale.k;
         const int lastX = W - 1 - canvas.penWidth() / 2;
         const int ticks = lastX < firstTick ? 0 : (lastX - firstTick) / tickStep + 1;
-        const int every = ticksPerNumber(tickStep, scale.s + 5 * (ticks - 1), numberHeight);
+        // The last number has the most digits: no number is wider.
+        const int widest =
+            Get_Text_Width(numberHeight, 0, QString::number(scale.s + 5 * (ticks - 1))) - 1;
+        const int every = ticksPerNumber(tickStep, widest);
         for (int i = 0; i < ticks; ++i) {
             const int x = firstTick + i * tickStep;
             canvas.line(x, axisY, x, tickEnd);
             // A number is written only where it is clear of its neighbours and of the edge.
-            const QString number = QString::number(scale.s + 5 * i);
-            if (i % every == 0 && x - 5 + Get_Text_Width(numberHeight, 0, number) - 1 <= W) {
-                canvas.drawText(x - 5, tickEnd, number, {.height = numberHeight});
+            if (i % every == 0 && x - 5 + widest <= W) {
+                canvas.drawText(x - 5, tickEnd, QString::number(scale.s + 5 * i),
+                                {.height = numberHeight});
             }
             lastTick = x;
         }

@@ -45,11 +45,12 @@ WideLabels wideLabels(const CfCurveScale &scale)
 }
 
 // Every how many ticks of the time scale a time is written: every tick while the widest time
-// leaves a gap to the next, else every 2nd, 5th, 10th ... (20, 50, 100 hundredths apart).
-int ticksPerTime(const CfCurveScale &scale)
+// (`widest` pixels) leaves a gap to the next, else every 2nd, 5th, 10th ... (20, 50, 100
+// hundredths apart).
+int ticksPerTime(const CfCurveScale &scale, int widest)
 {
     const int tickStep = 10 * scale.hScale;
-    const int needed = Get_Text_Width(16, 0, QString::number(scale.tMax)) - 1 + 4;
+    const int needed = widest + 4;
     int every = 1;
     for (int decade = 1; tickStep * every < needed; decade *= 10) {
         for (const int step : {1, 2, 5}) {
@@ -92,19 +93,17 @@ void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
                             y - wide.height / 2, text, {.height = wide.height});
         }
     }
-    // Without a horizontal scale every tick lies on the frequency axis: no time is written.
-    const int every = scale.hScale > 0 ? ticksPerTime(scale) : 0;
+    // The last time has the most digits: no time is wider. Without a horizontal scale every
+    // tick lies on the frequency axis, and no time is written.
+    const int widestTime = Get_Text_Width(16, 0, QString::number(scale.tMax)) - 1;
+    const int every = scale.hScale > 0 ? ticksPerTime(scale, widestTime) : 0;
     int timesEnd = 0;
     for (int t = 10; t <= scale.tMax; t += 10) {
         const int x = 30 + t * scale.hScale;
         canvas.line(x, axisY, x, H - 27);
-        if (every == 0 || t / 10 % every != 0) {
-            continue;
-        }
-        const QString time = QString::number(t);
-        const int right = x - 10 + Get_Text_Width(16, 0, time) - 1;
-        if (right <= W) {
-            canvas.drawText(x - 10, H - 27, time, {.height = 16});
+        const int right = x - 10 + widestTime;
+        if (every > 0 && t / 10 % every == 0 && right <= W) {
+            canvas.drawText(x - 10, H - 27, QString::number(t), {.height = 16});
             timesEnd = right;
         }
     }

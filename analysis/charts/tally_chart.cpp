@@ -16,16 +16,22 @@ struct GroupSpan
     int end = 0;
 };
 
-// The first `groups` groups of a tally at text height h, each measured where the text puts it:
-// the text advances by its true width, which no whole-pixel group width repeats exactly.
+// The first `groups` groups of a tally at text height h, placed where the text puts them. The
+// text advances by its true width, which a whole-pixel group width would miss by up to a pixel
+// a group: the groups' pitch is taken from the measured width of all of them together, and
+// each cross-stroke runs from its group's start a pixel past the measured four strokes.
 std::vector<GroupSpan> groupSpans(int h, int groups)
 {
     std::vector<GroupSpan> spans;
-    spans.reserve(static_cast<std::size_t>(std::max(groups, 0)));
+    if (groups <= 0) {
+        return spans;
+    }
+    const double pitch = (Get_Text_Width(h, 0, tallyText(5 * groups)) - 1.0) / groups;
+    const int strokes = Get_Text_Width(h, 0, QStringLiteral("llll"));
+    spans.reserve(static_cast<std::size_t>(groups));
     for (int s = 0; s < groups; ++s) {
-        const QString before = tallyText(5 * s);
-        spans.push_back({s == 0 ? 0 : Get_Text_Width(h, 0, before) - 1,
-                         Get_Text_Width(h, 0, before + QStringLiteral("llll")) - 1});
+        const int start = roundEven(s * pitch);
+        spans.push_back({start, start + strokes});
     }
     return spans;
 }
