@@ -100,22 +100,28 @@ LeavesLayout layoutLeaves(const StemLeafRows &rows, int rowH, double room, int d
     LeavesLayout layout;
     const int count = rows.count();
     const int available = std::max(depth, count * rowH);
-    // A row never gets more lines than the whole depth holds: one more tells it is cut.
-    const int mostLines = available / LinePitch + 1;
     const int perLine = leavesPerLine(room);
-    for (int k = 0; k < count; ++k) {
-        layout.lines.push_back(wrapLeaves(rows.leaves[k], perLine, room, mostLines + 1));
+    // The lines each row needs at that many leaves a line: only the lines shown are measured.
+    std::vector<int> needed;
+    for (const QString &leaves : rows.leaves) {
+        needed.push_back(
+            std::max(1, static_cast<int>((leaves.size() / 2 + perLine - 1) / perLine)));
     }
     const auto heightWith = [&](int most) {
         int total = 0;
-        for (const auto &lines : layout.lines) {
-            total += std::max(rowH, std::min(static_cast<int>(lines.size()), most) * LinePitch);
+        for (const int lines : needed) {
+            total += std::max(rowH, std::min(lines, most) * LinePitch);
         }
         return total;
     };
-    int most = mostLines + 1;
+    // No row gets more lines than the whole depth holds.
+    int most = std::min(*std::max_element(needed.begin(), needed.end()), available / LinePitch + 1);
     while (most > 1 && heightWith(most) > available) {
         --most;
+    }
+    // One line more than shown tells a row that is cut.
+    for (int k = 0; k < count; ++k) {
+        layout.lines.push_back(wrapLeaves(rows.leaves[k], perLine, room, most + 1));
     }
     const QString ellipsis = QStringLiteral(" \u2026");
     int top = 0;
