@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -128,7 +127,7 @@ LeavesLayout layoutLeaves(const StemLeafRows &rows, int rowH, double room, int d
     for (int k = 0; k < count; ++k) {
         std::vector<QString> &lines = layout.lines[k];
         if (static_cast<int>(lines.size()) > most) {
-            lines.resize(static_cast<std::size_t>(std::min<int>(most, lines.size())));
+            lines.resize(static_cast<std::size_t>(most));
             QString &last = lines.back();
             while (!last.isEmpty() && Get_Text_Width(SmallestLeaves, 0, last + ellipsis) > room) {
                 last.chop(2);
