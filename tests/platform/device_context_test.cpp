@@ -330,6 +330,7 @@ TEST(DeviceContext, PlainTextLandsWhereAFormattedLineWould)
         int weight;
         bool italic;
         QString text;
+        bool underline = false;
     };
     const Row rows[] = {
         {"chart numbers", "Ariel", 16, 0, false, "0 10 120 32767"},
@@ -339,10 +340,12 @@ TEST(DeviceContext, PlainTextLandsWhereAFormattedLineWould)
         {"small leaves with an ellipsis", "Ariel", 12, 0, false, " 0 1 2 3 \u2026"},
         {"tally strokes", "Ariel", 28, 0, false, "llll llll ll"},
         {"odd size, another face", "Tahoma", 17, 0, false, "Mean = 0.4213 s"},
+        {"underlined", "Ariel", 16, 0, false, "Details", true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const QFont font = fontFromHeight(row.face, row.height, row.weight, row.italic);
+        const QFont font =
+            fontFromHeight(row.face, row.height, row.weight, row.italic, row.underline);
         QImage drawn = whiteImage(400, 60);
         DeviceContext dc(&drawn);
         dc.setFont(font);
