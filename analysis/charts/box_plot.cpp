@@ -2,6 +2,7 @@
 #include "analysis/charts/box_plot_scale.h"
 #include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
+#include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
 #include <cmath>
@@ -13,6 +14,24 @@ void drawCross(ChartCanvas &canvas, double x, double y)
 {
     canvas.line(pixelOf(x - 4), pixelOf(y - 4), pixelOf(x + 4), pixelOf(y + 4));
     canvas.line(pixelOf(x - 4), pixelOf(y + 4), pixelOf(x + 4), pixelOf(y - 4));
+}
+
+// Every how many ticks a number is written: every tick while the widest number (`widest`
+// pixels) leaves a gap to the next, else every 2nd, 4th, 10th, 20th ... (10, 20, 50, 100
+// hundredths apart).
+int ticksPerNumber(int tickStep, int widest)
+{
+    const int needed = widest + 4;
+    int every = 1;
+    for (int decade = 1; tickStep * every < needed; decade *= 10) {
+        for (const int step : {1, 2, 4}) {
+            every = step * decade;
+            if (tickStep * every >= needed) {
+                break;
+            }
+        }
+    }
+    return every;
 }
 
 } // namespace
@@ -36,12 +55,23 @@ void Draw_BoxPlot(ChartCanvas &canvas, const ChartInputs &inputs,
     const int firstTick = roundEven(W * 0.05);
     int lastTick = roundEven(W * 0.95);
     if (scale.k > 0) {
-        int number = scale.s;
-        for (int x = firstTick; x <= W; x += 5 * scale.k) {
+        // The ticks run on to the right edge of the box, each while its stroke is inside it.
+        const int tickStep = 5 * scale.k;
+        const int lastX = W - 1 - canvas.penWidth() / 2;
+        const int ticks = lastX < firstTick ? 0 : (lastX - firstTick) / tickStep + 1;
+        // The last number has the most digits: no number is wider.
+        const int widest =
+            Get_Text_Width(numberHeight, 0, QString::number(scale.s + 5 * (ticks - 1))) - 1;
+        const int every = ticksPerNumber(tickStep, widest);
+        for (int i = 0; i < ticks; ++i) {
+            const int x = firstTick + i * tickStep;
             canvas.line(x, axisY, x, tickEnd);
-            canvas.drawText(x - 5, tickEnd, QString::number(number), {.height = numberHeight});
+            // A number is written only where it is clear of its neighbours and of the edge.
+            if (i % every == 0 && x - 5 + widest <= W) {
+                canvas.drawText(x - 5, tickEnd, QString::number(scale.s + 5 * i),
+                                {.height = numberHeight});
+            }
             lastTick = x;
-            number += 5;
         }
     }
     canvas.line(firstTick, axisY, lastTick, axisY);

@@ -44,6 +44,25 @@ WideLabels wideLabels(const CfCurveScale &scale)
     return wide;
 }
 
+// Every how many ticks of the time scale a time is written: every tick while the widest time
+// (`widest` pixels) leaves a gap to the next, else every 2nd, 5th, 10th ... (20, 50, 100
+// hundredths apart).
+int ticksPerTime(const CfCurveScale &scale, int widest)
+{
+    const int tickStep = 10 * scale.hScale;
+    const int needed = widest + 4;
+    int every = 1;
+    for (int decade = 1; tickStep * every < needed; decade *= 10) {
+        for (const int step : {1, 2, 5}) {
+            every = step * decade;
+            if (tickStep * every >= needed) {
+                break;
+            }
+        }
+    }
+    return every;
+}
+
 } // namespace
 
 void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std::int32_t> data)
@@ -74,14 +93,27 @@ void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
                             y - wide.height / 2, text, {.height = wide.height});
         }
     }
+    // The last time has the most digits: no time is wider. Without a horizontal scale every
+    // tick lies on the frequency axis, and no time is written.
+    const int widestTime = Get_Text_Width(16, 0, QString::number(scale.tMax)) - 1;
+    const int every = scale.hScale > 0 ? ticksPerTime(scale, widestTime) : 0;
+    int timesEnd = 0;
     for (int t = 10; t <= scale.tMax; t += 10) {
         const int x = 30 + t * scale.hScale;
         canvas.line(x, axisY, x, H - 27);
-        canvas.drawText(x - 10, H - 27, QString::number(t), {.height = 16});
+        const int right = x - 10 + widestTime;
+        if (every > 0 && t / 10 % every == 0 && right <= W) {
+            canvas.drawText(x - 10, H - 27, QString::number(t), {.height = 16});
+            timesEnd = right;
+        }
     }
     canvas.drawText(20, 10, QStringLiteral("CF"), {.height = 18});
-    const int titleWidth = Get_Text_Width(16, 0, QStringLiteral("time(t)"));
-    canvas.drawText(W - titleWidth - 15, H - 20, QStringLiteral("time(t)"), {.height = 18});
+    // The title stands at the axis's end below it, or, where the last time written reaches
+    // under it, just above the axis.
+    const QString title = QStringLiteral("time(t)");
+    const int titleLeft = W - Get_Text_Width(18, 0, title) - 15;
+    canvas.drawText(titleLeft, titleLeft > timesEnd + 4 ? H - 20 : axisY - 4 - 18, title,
+                    {.height = 18});
 
     if (!captionIs(inputs.cfCurveCaption, u"Hide Plot") || classes.isEmpty()) {
         return;

@@ -5,31 +5,140 @@
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The start of `text` that can show in a box `width` wide when drawn from `left`: every
-// character is at least a pixel wide, so what is cut off would be drawn past the box. A row of
-// thousands of leaves would otherwise lay out characters nobody sees.
-QString visiblePart(const QString &text, double left, int width)
-{
-    const qsizetype room = std::max<qsizetype>(0, static_cast<qsizetype>(width - left)) + 2;
-    return text.size() > room ? text.left(room) : text;
-}
+// Leaves are never drawn smaller than this: a row too long for one line at this height goes on
+// over further lines, each this far below the one before.
+constexpr int SmallestLeaves = 12;
+constexpr int LinePitch = SmallestLeaves + 2;
 
-// The largest text height from rowHeight down to 12 at which `widest` fits right of the
-// separator; 12 when none does.
-int leavesHeight(const QString &widest, int rowHeight, int W)
+// The largest text height from rowHeight down to 12 at which `widest` fits in `room`; none when
+// it does not fit even at 12.
+std::optional<int> leavesHeight(const QString &widest, int rowHeight, double room)
 {
-    for (int fs = rowHeight; fs >= 12; --fs) {
-        const double room = W - (W * 0.1 + 0.75 * fs + 5);
+    for (int fs = rowHeight; fs >= SmallestLeaves; --fs) {
         // Every character is at least a pixel wide: a text of more characters than the room
         // cannot fit, and need not be measured.
         if (widest.size() <= room && Get_Text_Width(fs, 0, widest) <= room) {
             return fs;
         }
     }
-    return 12;
+    return std::nullopt;
+}
+
+// How many leaves a line of `room` pixels takes at the smallest height: the count of the widest
+// digit that fits, at least one. Each line is measured again before it is drawn.
+int leavesPerLine(double room)
+{
+    constexpr int Sample = 20;
+    double widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString leaves = QStringLiteral(" %1").arg(QLatin1Char(digit)).repeated(Sample);
+        widest = std::max(widest, (Get_Text_Width(SmallestLeaves, 0, leaves) - 1.0) / Sample);
+    }
+    return std::max(1, static_cast<int>((room - 1) / widest));
+}
+
+// The leaves text of a row cut into lines of whole leaves (a blank and a digit each), each line
+// measured to fit `room`; at most `maxLines` lines are made. An empty row is one empty line.
+std::vector<QString> wrapLeaves(const QString &leaves, int perLine, double room, int maxLines)
+{
+    std::vector<QString> lines;
+    qsizetype from = 0;
+    while (from < leaves.size() && static_cast<int>(lines.size()) < maxLines) {
+        int count = perLine;
+        QString line = leaves.mid(from, 2 * count);
+        while (count > 1 && Get_Text_Width(SmallestLeaves, 0, line) > room) {
+            --count;
+            line.chop(2);
+        }
+        from += line.size();
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty()) {
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+// Where the rows go: the leaves' height, each row's lines of leaves, each row's top below the
+// first row's, and the bottom of the last row.
+struct LeavesLayout
+{
+    int height = SmallestLeaves;
+    std::vector<std::vector<QString>> lines;
+    std::vector<int> rowTops;
+    int bottom = 0;
+};
+
+LeavesLayout oneLinePerRow(const StemLeafRows &rows, int rowH, int height)
+{
+    LeavesLayout layout;
+    layout.height = height;
+    for (int k = 0; k < rows.count(); ++k) {
+        layout.lines.push_back({rows.leaves[k]});
+        layout.rowTops.push_back(k * rowH);
+    }
+    layout.bottom = rows.count() * rowH;
+    return layout;
+}
+
+// One line per row, as long as the widest row fits at 12 pixels or more; otherwise the long
+// rows go on over further lines and the rows below move down, as far as the room above the key
+// allows (or, when the rows alone reach further, the room they take anyway). A row that would
+// need more lines than that ends its last line with an ellipsis: leaves are never cut off
+// without a sign.
+LeavesLayout layoutLeaves(const StemLeafRows &rows, int rowH, double room, int depth)
+{
+    if (const auto height = leavesHeight(rows.leaves[rows.widestRow()], rowH, room)) {
+        return oneLinePerRow(rows, rowH, *height);
+    }
+    LeavesLayout layout;
+    const int count = rows.count();
+    const int available = std::max(depth, count * rowH);
+    const int perLine = leavesPerLine(room);
+    // The lines each row needs at that many leaves a line: only the lines shown are measured.
+    std::vector<int> needed;
+    for (const QString &leaves : rows.leaves) {
+        needed.push_back(
+            std::max(1, static_cast<int>((leaves.size() / 2 + perLine - 1) / perLine)));
+    }
+    const auto heightWith = [&](int most) {
+        int total = 0;
+        for (const int lines : needed) {
+            total += std::max(rowH, std::min(lines, most) * LinePitch);
+        }
+        return total;
+    };
+    // No row gets more lines than the whole depth holds.
+    int most = std::min(*std::max_element(needed.begin(), needed.end()), available / LinePitch + 1);
+    while (most > 1 && heightWith(most) > available) {
+        --most;
+    }
+    // One line more than shown tells a row that is cut.
+    for (int k = 0; k < count; ++k) {
+        layout.lines.push_back(wrapLeaves(rows.leaves[k], perLine, room, most + 1));
+    }
+    const QString ellipsis = QStringLiteral(" \u2026");
+    int top = 0;
+    for (int k = 0; k < count; ++k) {
+        std::vector<QString> &lines = layout.lines[k];
+        if (static_cast<int>(lines.size()) > most) {
+            lines.resize(static_cast<std::size_t>(most));
+            QString &last = lines.back();
+            while (!last.isEmpty() && Get_Text_Width(SmallestLeaves, 0, last + ellipsis) > room) {
+                last.chop(2);
+            }
+            last += ellipsis;
+        }
+        layout.rowTops.push_back(top);
+        top += std::max(rowH, static_cast<int>(lines.size()) * LinePitch);
+    }
+    layout.bottom = top;
+    return layout;
 }
 
 } // namespace
@@ -50,28 +159,37 @@ void Draw_Stem_Leaf(ChartCanvas &canvas, const ChartInputs &inputs)
     }
     const int count = rows.count();
     const int rowH = stemRowHeight(count);
+    const bool leavesShown = captionIs(inputs.stemLeafCaption, u"Hide Leaves");
+    // The leaves start right of the separator: what fits is counted from there to the box's
+    // right edge. Lines that go on below a row stop above the key.
+    const double leavesLeft = W * 0.1 + 0.75 * rowH + 5;
+    const int keyTop = roundEven(H * 0.9);
+    const LeavesLayout layout =
+        leavesShown ? layoutLeaves(rows, rowH, W - leavesLeft, keyTop - roundEven(H * 0.1))
+                    : oneLinePerRow(rows, rowH, rowH);
 
     for (int k = 0; k < count; ++k) {
         const int stem = rows.lo + k;
         const double left = stem < 10 ? W * 0.1 : W * 0.1 - rowH / 2.0;
-        canvas.drawText(roundEven(left), roundEven(H * 0.1 + k * rowH), QString::number(stem),
-                        {.height = rowH});
+        canvas.drawText(roundEven(left), roundEven(H * 0.1 + layout.rowTops[k]),
+                        QString::number(stem), {.height = rowH});
     }
     const int separator = roundEven(W * 0.1 + 0.75 * rowH);
-    canvas.line(separator, roundEven(H * 0.1), separator, roundEven(H * 0.1 + count * rowH));
+    canvas.line(separator, roundEven(H * 0.1), separator, roundEven(H * 0.1 + layout.bottom));
 
-    if (!captionIs(inputs.stemLeafCaption, u"Hide Leaves")) {
+    if (!leavesShown) {
         return;
     }
     canvas.setForeColor(ChartColor::Value);
-    const int fs = leavesHeight(rows.leaves[rows.widestRow()], rowH, W);
-    const double leavesLeft = W * 0.1 + 0.75 * rowH + 5;
     for (int k = 0; k < count; ++k) {
-        canvas.drawText(roundEven(leavesLeft), roundEven(H * 0.1 + k * rowH),
-                        visiblePart(rows.leaves[k], leavesLeft, W),
-                        {.height = fs, .color = ChartColor::Value});
+        const auto &lines = layout.lines[k];
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const int offset = static_cast<int>(line) * LinePitch;
+            canvas.drawText(roundEven(leavesLeft), roundEven(H * 0.1 + layout.rowTops[k] + offset),
+                            lines[line], {.height = layout.height, .color = ChartColor::Value});
+        }
     }
     const QString key = QStringLiteral("Key: 7|3 = 0.73 seconds");
-    canvas.drawText(W - Get_Text_Width(24, 0, key) - 30, roundEven(H * 0.9), key,
+    canvas.drawText(W - Get_Text_Width(24, 0, key) - 30, keyTop, key,
                     {.height = 24, .color = ChartColor::Value});
 }

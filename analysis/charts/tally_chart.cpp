@@ -5,6 +5,38 @@
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+// Where the four strokes of a group of five lie, in pixels from the start of the tally text.
+struct GroupSpan
+{
+    int start = 0;
+    int end = 0;
+};
+
+// The first `groups` groups of a tally at text height h, placed where the text puts them. The
+// text advances by its true width, which a whole-pixel group width would miss by up to a pixel
+// a group: the groups' pitch is taken from the measured width of all of them together, and
+// each cross-stroke runs from its group's start a pixel past the measured four strokes.
+std::vector<GroupSpan> groupSpans(int h, int groups)
+{
+    std::vector<GroupSpan> spans;
+    if (groups <= 0) {
+        return spans;
+    }
+    const double pitch = (Get_Text_Width(h, 0, tallyText(5 * groups)) - 1.0) / groups;
+    const int strokes = Get_Text_Width(h, 0, QStringLiteral("llll"));
+    spans.reserve(static_cast<std::size_t>(groups));
+    for (int s = 0; s < groups; ++s) {
+        const int start = roundEven(s * pitch);
+        spans.push_back({start, start + strokes});
+    }
+    return spans;
+}
+
+} // namespace
 
 void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std::int32_t> data)
 {
@@ -42,21 +74,23 @@ void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<
     // A tally longer than its column would run over the frequencies and out of the table: it
     // is cut after the last whole group that fits (the frequency beside it tells the count).
     const auto groupsThatFit = static_cast<int>((frequencySeparator - tallyLeft) / groupWidth);
+    const int tallyX = roundEven(tallyLeft);
+    const int mostGroups =
+        *std::max_element(classes.frequency.begin(), classes.frequency.end()) / 5;
+    const std::vector<GroupSpan> spans = groupSpans(h, std::min(mostGroups, groupsThatFit));
     for (int i = 0; i < classes.count(); ++i) {
         const int f = classes.frequency[i];
         const int wholeGroups = f / 5;
         const bool fits = wholeGroups + (f % 5 > 0 ? 1 : 0) <= groupsThatFit;
         const int groups = fits ? wholeGroups : std::min(wholeGroups, groupsThatFit);
         const double y = table.rowTop(i);
-        canvas.drawText(roundEven(tallyLeft), roundEven(y),
-                        fits ? tallyText(f) : tallyText(5 * groups), figures);
+        canvas.drawText(tallyX, roundEven(y), fits ? tallyText(f) : tallyText(5 * groups), figures);
         if (groups == 0) {
             continue;
         }
         canvas.setPenWidth(2);
-        for (int s = 1; s <= groups; ++s) {
-            const double x = tallyLeft + (s - 1) * groupWidth;
-            canvas.line(roundEven(x), roundEven(y + 0.8 * h), roundEven(x + 0.6 * groupWidth),
+        for (int s = 0; s < groups; ++s) {
+            canvas.line(tallyX + spans[s].start, roundEven(y + 0.8 * h), tallyX + spans[s].end,
                         roundEven(y + 0.1 * h));
         }
     }

@@ -465,6 +465,18 @@ void DeviceContext::drawTextOnce(QPainter &painter, int x, int y, const QString 
                                  OleColor color)
 {
     painter.setPen(toQColor(color));
+    // A plain left-to-right line with nothing for the mnemonic, line-break or tab handling to
+    // do is drawn straight at its baseline, where the formatted drawing puts its one line (the
+    // first line of a top-aligned layout lies at the rectangle's top): the same glyphs at the
+    // same place, without laying out a paragraph for each text.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'&' || c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph;
+    });
+    if (plain && !text.isRightToLeft()) {
+        painter.drawText(QPointF(x, y + QFontMetricsF(painter.font()).ascent()), text);
+        return;
+    }
     painter.drawText(QRect(x, y, 1 << 20, 1 << 20), flags, text);
 }
 

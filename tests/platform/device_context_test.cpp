@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <set>
 #include <string>
@@ -315,6 +316,59 @@ TEST(DeviceContext, TextSitsBelowAndRightOfItsTopLeftCorner)
     EXPECT_GE(ink.left(), 29); // a glyph may overhang its origin by a pixel
     EXPECT_LE(ink.bottom(), 20 + cell.height() - 1);
     EXPECT_LE(ink.right(), 30 + cell.width());
+}
+
+TEST(DeviceContext, PlainTextLandsWhereAFormattedLineWould)
+{
+    // A plain line is drawn straight at its baseline: the pixels must be those of the
+    // formatted, top-aligned drawing of the same text in the same aliased font.
+    struct Row
+    {
+        const char *name;
+        QString face;
+        int height;
+        int weight;
+        bool italic;
+        QString text;
+        bool underline = false;
+    };
+    const Row rows[] = {
+        {"chart numbers", "Ariel", 16, 0, false, "0 10 120 32767"},
+        {"axis title", "Ariel", 18, 0, false, "time(t)"},
+        {"italic caption", "Ariel", 18, 0, true, "Scale represents 1/100 ths of a second"},
+        {"bold header", "Ariel", 20, 700, false, "Frequency"},
+        {"small leaves with an ellipsis", "Ariel", 12, 0, false, " 0 1 2 3 \u2026"},
+        {"tally strokes", "Ariel", 28, 0, false, "llll llll ll"},
+        {"odd size, another face", "Tahoma", 17, 0, false, "Mean = 0.4213 s"},
+        {"underlined", "Ariel", 16, 0, false, "Details", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QFont font =
+            fontFromHeight(row.face, row.height, row.weight, row.italic, row.underline);
+        QImage drawn = whiteImage(400, 60);
+        DeviceContext dc(&drawn);
+        dc.setFont(font);
+        dc.setTextColor(Black);
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        ASSERT_TRUE(dc.drawText(7, 11, row.text, true));
+
+        QImage formatted = whiteImage(400, 60);
+        QPainter painter(&formatted);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont aliased = font;
+        aliased.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(aliased);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(7, 11, 1 << 20, 1 << 20),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
+                             Qt::TextShowMnemonic,
+                         row.text);
+        painter.end();
+        EXPECT_TRUE(drawn != whiteImage(400, 60));
+        EXPECT_TRUE(drawn == formatted);
+    }
 }
 
 TEST(DeviceContext, OpaqueTextFillsItsCell)

@@ -223,3 +223,38 @@ TEST(BoxPlotScale, InconsistentSummaryStillGivesAnAxis)
     EXPECT_GE(scale.top, 0);
     EXPECT_GT(scale.k, 0);
 }
+
+TEST(BoxPlot, ScaleNumbersAndCaptionNeverOverlapAndStayInside)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+        int accuracy;
+    };
+    Values term;
+    for (int v = 15; v <= 185; ++v) {
+        term.push_back(v);
+    }
+    const Row rows[] = {
+        {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}, 0},
+        {"a term from 0.15 s to 1.85 s", term, 0},
+        {"thousandths across a second", {312, 480, 655, 1320}, 1},
+        {"slow results past 1 s", {105, 112, 118, 131, 149}, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Data_Summary summary = summaryOf(row.data, static_cast<std::int16_t>(row.accuracy));
+        // The box is 519 to 767 pixels wide in the window and 323 high; a little narrower and
+        // wider boxes keep to it as well (the caption alone needs some 420 pixels).
+        for (int width = 450; width <= 900; ++width) {
+            RecordingCanvas canvas(QSize(width, 323), Back);
+            Draw_BoxPlot(canvas, boxPlotOn(row.accuracy), row.data, summary);
+            const std::string clash = textClash(canvas.texts(), canvas.image().size());
+            if (!clash.empty()) {
+                ADD_FAILURE() << "width " << width << ": " << clash;
+                break;
+            }
+        }
+    }
+}

@@ -52,7 +52,8 @@ TEST(CfCurve, WorkedExampleScalesAndPoints)
     EXPECT_EQ(texts[2].at, QPoint(60, 373));
     EXPECT_EQ(texts[14].at, QPoint(20, 10));
     EXPECT_EQ(texts[14].options.height, 18);
-    EXPECT_EQ(texts[15].at.x(), 600 - Get_Text_Width(16, 0, QStringLiteral("time(t)")) - 15);
+    EXPECT_EQ(texts[15].at,
+              QPoint(600 - Get_Text_Width(18, 0, QStringLiteral("time(t)")) - 15, 380));
 
     const std::vector<QPoint> points{{150, 322}, {190, 274}, {230, 178}, {270, 130}, {310, 130},
                                      {350, 130}, {390, 130}, {430, 130}, {470, 130}, {510, 82}};
@@ -241,4 +242,39 @@ TEST(CfCurve, ReadOffsWorkOnAPictureBox)
         EXPECT_GT(dots, 20);
     }
     EXPECT_EQ(box.ScaleMode(), PictureBox::vbTwips);
+}
+
+TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+    };
+    Values term;
+    for (int v = 15; v <= 169; ++v) {
+        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
+    }
+    const Row rows[] = {
+        {"worked example", {23, 37, 40, 49, 50, 112}},
+        {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}},
+        {"a term up to 1.7 s", term},
+        {"slow results up to 5 s", {45, 120, 260, 499}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The box is 323 pixels high in the window; 400 in the other tests.
+        for (const int height : {323, 400}) {
+            for (int width = 300; width <= 900; ++width) {
+                RecordingCanvas canvas(QSize(width, height), Back);
+                Values data = row.data;
+                Draw_CF_Curve(canvas, curveShown(true, 0), data);
+                const std::string clash = textClash(canvas.texts(), canvas.image().size());
+                if (!clash.empty()) {
+                    ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+            }
+        }
+    }
 }

@@ -1,8 +1,9 @@
 // Draws every chart on a class-sized set and on a whole term's results into images under the
-// build folder, for a person to look at, and checks what any drawing must keep to: nothing
-// past the box, the box's image repainted, the scale back in twips.
+// build folder, for a person to look at, and checks on the recorded calls what any drawing must
+// keep to: nothing past the box, the scale back in twips, and the box repainted where the chart
+// asks for it.
 #include "analysis/charts/charts.h"
-#include "analysis/image_canvas.h"
+#include "analysis/recording_canvas.h"
 #include "tests/analysis/charts/chart_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -67,8 +68,41 @@ ChartInputs everythingShown(const ClassData &data)
     return inputs;
 }
 
-void save(const ImageCanvas &canvas, const QString &name)
+// Every mark inside the box: a text's glyphs, a line's
+// stroke (half the pen on either side of its ends), an ellipse's box. The drawing's last call
+// puts the box back into twips, after the repaint where one is asked for.
+void expectInsideTheBox(const RecordingCanvas &canvas, bool repainted)
 {
+    const QRect box(0, 0, canvas.width(), canvas.height());
+    for (const CanvasCall &call : canvas.calls()) {
+        QRect marks;
+        switch (call.op) {
+        case CanvasOp::Text:
+            marks = inkOf({call.to, call.text, call.textOptions});
+            break;
+        case CanvasOp::LineTo: {
+            const int half = call.penWidth / 2;
+            marks = QRect(call.from, call.to).normalized().adjusted(-half, -half, half, half);
+            break;
+        }
+        case CanvasOp::Ellipse:
+            marks = QRect(call.box.topLeft(), call.box.bottomRight() - QPoint(1, 1));
+            break;
+        default:
+            continue;
+        }
+        EXPECT_TRUE(box.contains(marks)) << describe(call).toStdString();
+    }
+    const QStringList log = canvas.log();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last(), QStringLiteral("scale twips"));
+    EXPECT_EQ(log.size() >= 2 && log[log.size() - 2] == u"refresh", repainted);
+}
+
+void saveChecked(const RecordingCanvas &canvas, const QString &name, bool repainted = false)
+{
+    SCOPED_TRACE(name.toStdString());
+    expectInsideTheBox(canvas, repainted);
     QDir().mkpath(buildOutputPath(QStringLiteral("charts")));
     EXPECT_TRUE(canvas.image().save(buildOutputPath(QStringLiteral("charts/") + name + ".png")));
 }
@@ -77,49 +111,49 @@ void drawEveryChart(const ClassData &data, const QString &suffix)
 {
     const ChartInputs inputs = everythingShown(data);
     {
-        ImageCanvas canvas(QSize(600, 300), Back);
+        RecordingCanvas canvas(QSize(600, 300), Back);
         Values sorted = data.visual;
         std::sort(sorted.begin(), sorted.end());
         Draw_BoxPlot(canvas, inputs, sorted, summaryOf(sorted));
-        save(canvas, "box_plot_" + suffix);
+        saveChecked(canvas, "box_plot_" + suffix, true);
     }
     {
-        ImageCanvas canvas(QSize(600, 400), Back);
+        RecordingCanvas canvas(QSize(600, 400), Back);
         Values visual = data.visual;
         Values audio = data.audio;
         Data_Summary visualSummary;
         Data_Summary audioSummary;
         Draw_Compare_BoxPlots(canvas, inputs, visual, audio, visualSummary, audioSummary);
-        save(canvas, "compare_box_plots_" + suffix);
+        saveChecked(canvas, "compare_box_plots_" + suffix);
     }
-    const auto grouped = [&](auto draw, const QString &name) {
-        ImageCanvas canvas(QSize(600, 400), Back);
+    const auto grouped = [&](auto draw, const QString &name, bool repainted = false) {
+        RecordingCanvas canvas(QSize(600, 400), Back);
         Values set = data.visual;
         draw(canvas, inputs, set);
-        save(canvas, name + "_" + suffix);
+        saveChecked(canvas, name + "_" + suffix, repainted);
     };
     grouped(Draw_Tally_Chart, "tally");
     grouped(Draw_Estimated_Mean, "estimated_mean");
     grouped(Draw_CF_Table, "cf_table");
-    grouped(Draw_CF_Curve, "cf_curve");
+    grouped(Draw_CF_Curve, "cf_curve", true);
     {
-        ImageCanvas canvas(QSize(600, 400), Back);
+        RecordingCanvas canvas(QSize(600, 400), Back);
         Draw_Stem_Leaf(canvas, inputs);
-        save(canvas, "stem_leaf_" + suffix);
+        saveChecked(canvas, "stem_leaf_" + suffix, true);
     }
     {
-        ImageCanvas canvas(QSize(600, 400), Back);
+        RecordingCanvas canvas(QSize(600, 400), Back);
         Values visual = data.visual;
         Values audio = data.audio;
         Data_Summary visualSummary;
         Data_Summary audioSummary;
         Draw_Scatter_Graph(canvas, inputs, visual, audio, visualSummary, audioSummary);
-        save(canvas, "scatter_" + suffix);
+        saveChecked(canvas, "scatter_" + suffix);
     }
     {
-        ImageCanvas canvas(QSize(600, 200), Back);
+        RecordingCanvas canvas(QSize(600, 200), Back);
         Draw_Correlation_Scale(canvas, 0.62);
-        save(canvas, "correlation_scale_" + suffix);
+        saveChecked(canvas, "correlation_scale_" + suffix);
     }
 }
 

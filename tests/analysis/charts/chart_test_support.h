@@ -3,7 +3,10 @@
 #include "analysis/data_summary.h"
 #include "analysis/maths.h"
 #include "analysis/recording_canvas.h"
+#include "analysis/text_drawing.h"
 #include "platform/twips.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdint>
@@ -68,6 +71,41 @@ inline QStringList textsOf(const RecordingCanvas &canvas)
         result << text.text;
     }
     return result;
+}
+
+// The pixels the glyphs of a recorded text cover, from the metrics of the font it is drawn in
+// (its cell's top-left corner at the recorded point, the baseline an ascent below).
+inline QRect inkOf(const RecordedText &text)
+{
+    const TextOptions &o = text.options;
+    const QFontMetrics metrics(Make_Text_Font(QStringLiteral("Ariel"), o.height, o.width, o.weight,
+                                              o.italic, o.underline));
+    return metrics.tightBoundingRect(text.text).translated(text.at.x(),
+                                                           text.at.y() + metrics.ascent());
+}
+
+// The first two of `texts` whose glyphs overlap, or one whose glyphs reach out of a box of
+// `size`, described for a failure message; empty when every text is clear and inside.
+inline std::string textClash(const std::vector<RecordedText> &texts, QSize size)
+{
+    const auto name = [](const RecordedText &t) {
+        return "\"" + t.text.toStdString() + "\" at " + std::to_string(t.at.x()) + "," +
+               std::to_string(t.at.y());
+    };
+    std::vector<QRect> inks;
+    for (const RecordedText &text : texts) {
+        const QRect ink = inkOf(text);
+        if (!QRect(QPoint(0, 0), size).contains(ink)) {
+            return name(text) + " reaches out of the box";
+        }
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            if (ink.intersects(inks[i])) {
+                return name(text) + " overlaps " + name(texts[i]);
+            }
+        }
+        inks.push_back(ink);
+    }
+    return {};
 }
 
 inline int countOf(const QImage &image, OleColor color)

@@ -106,6 +106,7 @@ TEST(StemLeaf, ManyLeavesShrinkTogetherButNotBelow12)
         {"a few leaves keep the row height", 5, 600, false, false},
         {"a long row shrinks", 40, 600, true, false},
         {"a very long row stops at 12", 400, 600, true, true},
+        {"a row that just fits where the leaves start", 28, 600, true, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,8 +122,8 @@ TEST(StemLeaf, ManyLeavesShrinkTogetherButNotBelow12)
         if (row.atLeast12) {
             EXPECT_EQ(leaves.options.height, 12);
         } else {
-            const double room = row.width - (row.width * 0.1 + 0.75 * leaves.options.height + 5);
-            EXPECT_LE(Get_Text_Width(leaves.options.height, 0, leaves.text), room);
+            EXPECT_LE(leaves.at.x() + Get_Text_Width(leaves.options.height, 0, leaves.text),
+                      row.width);
         }
         EXPECT_EQ(all[0].options.height, 34) << "stems keep the row height";
     }
@@ -173,5 +174,70 @@ TEST(StemLeaf, SourceLists)
         RecordingCanvas canvas(QSize(600, 400), Back);
         Draw_Stem_Leaf(canvas, inputs);
         EXPECT_EQ(textsOf(canvas), (QStringList{"1", " 3", key()}));
+    }
+}
+
+TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
+{
+    // PicSL is 323 pixels high, 519 wide at the smallest window and 767 at its widest.
+    struct Row
+    {
+        std::string name;
+        int leaves;
+        int width;
+        bool everyLeaf;
+    };
+    std::vector<Row> rows;
+    for (const int width : {519, 767}) {
+        for (const int leaves : {28, 48, 60, 500}) {
+            rows.push_back(
+                {std::to_string(leaves) + " leaves in a box " + std::to_string(width) + " wide",
+                 leaves, width, true});
+        }
+    }
+    rows.push_back({"more than the box can hold ends in an ellipsis", 3000, 519, false});
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // One long row of every leaf digit in turn, between two short rows.
+        QStringList texts{"0.35", "0.51", "0.58"};
+        for (int i = 0; i < row.leaves; ++i) {
+            texts << QStringLiteral("0.4%1").arg(i % 10);
+        }
+        QString longRow;
+        for (int digit = 0; digit < 10; ++digit) {
+            longRow += QStringLiteral(" %1").arg(digit).repeated((row.leaves + 9 - digit) / 10);
+        }
+        RecordingCanvas canvas(QSize(row.width, 323), Back);
+        Draw_Stem_Leaf(canvas, leavesShown(texts));
+
+        QString drawn;
+        std::vector<QRect> cells;
+        int stems = 0;
+        for (const RecordedText &text : canvas.texts()) {
+            const int width = Get_Text_Width(text.options.height, 0, text.text) - 1;
+            const QRect cell(text.at, QSize(std::max(width, 1), text.options.height));
+            EXPECT_TRUE(QRect(0, 0, row.width, 323).contains(cell))
+                << text.text.toStdString() << " at " << text.at.x() << "," << text.at.y();
+            for (const QRect &other : cells) {
+                EXPECT_FALSE(cell.intersects(other)) << text.text.toStdString();
+            }
+            cells.push_back(cell);
+            if (text.options.color == ChartColor::Black) {
+                ++stems;
+            } else if (text.text != key()) {
+                EXPECT_GE(text.options.height, 12);
+                drawn += text.text;
+            }
+        }
+        EXPECT_EQ(stems, 3);
+        if (row.everyLeaf) {
+            EXPECT_EQ(drawn.toStdString(), (" 5" + longRow + " 1 8").toStdString())
+                << "every leaf once, in order";
+        } else {
+            const qsizetype cut = drawn.indexOf(QStringLiteral(" \u2026"));
+            ASSERT_GT(cut, 0);
+            EXPECT_EQ(drawn.left(cut), (" 5" + longRow).left(cut));
+            EXPECT_EQ(drawn.mid(cut + 2), QStringLiteral(" 1 8"));
+        }
     }
 }

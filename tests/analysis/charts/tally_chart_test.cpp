@@ -99,15 +99,6 @@ TEST(TallyChart, GroupsOfFiveAreCrossed)
         EXPECT_EQ(canvas.texts().back().text, row.tally);
         EXPECT_EQ(crossStrokes(canvas), row.strokes);
     }
-    RecordingCanvas canvas(QSize(600, 400), Back);
-    Values data(12, 45);
-    Draw_Tally_Chart(canvas, tallyOn(), data);
-    const int G = Get_Text_Width(28, 0, QStringLiteral("llll "));
-    const double x0 = 30.0 + Get_Text_Width(28, 0, QStringLiteral("40<t<50")) + 15;
-    const auto lines = canvas.lines();
-    const RecordedLine second = lines.back();
-    EXPECT_EQ(second.from, QPoint(roundEven(x0 + G), roundEven(40 + 0.8 * 28)));
-    EXPECT_EQ(second.to, QPoint(roundEven(x0 + G + 0.6 * G), roundEven(40 + 0.1 * 28)));
 }
 
 TEST(TallyChart, GateClosedDrawsTheTableOnly)
@@ -155,5 +146,54 @@ TEST(TallyChart, EmptyOrOutOfRangeDrawsTheFrameOnly)
         EXPECT_TRUE(canvas.texts().empty());
         EXPECT_EQ(canvas.lines().size(), 5u);
         EXPECT_EQ(canvas.log().last(), QStringLiteral("scale twips"));
+    }
+}
+
+TEST(TallyChart, EachCrossStrokeSpansItsOwnGroup)
+{
+    // Row height 28 below ten classes, 18 from twelve.
+    for (const int classCount : {1, 12}) {
+        for (int groups = 1; groups <= 12; ++groups) {
+            Values data(static_cast<std::size_t>(5 * groups), 45);
+            for (int k = 1; k < classCount; ++k) {
+                data.push_back(45 + 10 * k);
+            }
+            // Wide enough for twelve whole groups at either height.
+            RecordingCanvas canvas(QSize(900, 400), Back);
+            Draw_Tally_Chart(canvas, tallyOn(), data);
+            const int h = classCount < 10 ? 28 : 18;
+            SCOPED_TRACE("row height " + std::to_string(h) + ", " + std::to_string(groups) +
+                         " groups");
+            const RecordedText tally = canvas.texts()[static_cast<std::size_t>(2 * classCount + 3)];
+            ASSERT_EQ(tally.text, tallyText(5 * groups));
+            std::vector<RecordedLine> strokes;
+            for (const RecordedLine &line : canvas.lines()) {
+                if (line.color == ChartColor::Value && line.width == 2) {
+                    strokes.push_back(line);
+                }
+            }
+            ASSERT_EQ(strokes.size(), static_cast<std::size_t>(groups));
+            // Where the text puts each group: its four strokes end before the blank, and the
+            // next group starts after it.
+            const auto advance = [&](const QString &text) {
+                return tally.at.x() + Get_Text_Width(h, 0, text) - 1;
+            };
+            for (int s = 0; s < groups; ++s) {
+                SCOPED_TRACE("group " + std::to_string(s + 1));
+                const QString before = tallyText(5 * s);
+                const int groupStart = s == 0 ? tally.at.x() : advance(before);
+                const int strokesEnd = advance(before + "llll");
+                const int previousEnd =
+                    s == 0 ? tally.at.x() - 1 : advance(tallyText(5 * s).chopped(1));
+                const int nextStart = advance(tallyText(5 * (s + 1)));
+                const RecordedLine &stroke = strokes[static_cast<std::size_t>(s)];
+                EXPECT_LE(stroke.from.x(), groupStart + 1) << "starts at its first stroke";
+                EXPECT_GE(stroke.to.x(), strokesEnd - 1) << "reaches past its fourth stroke";
+                EXPECT_GT(stroke.from.x(), previousEnd) << "clear of the group before";
+                EXPECT_LT(stroke.to.x(), nextStart) << "clear of the group after";
+                EXPECT_EQ(stroke.from.y(), roundEven(tally.at.y() + 0.8 * h));
+                EXPECT_EQ(stroke.to.y(), roundEven(tally.at.y() + 0.1 * h));
+            }
+        }
     }
 }
