@@ -12,6 +12,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/picture_box.h"
 #include "platform/number_text.h"
+#include "tests/support/peak_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -100,11 +103,23 @@ void OpenDataFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.rtd"));
-    writeBytes(path, *rtdFileText(compareData()));
+    const QByteArray text = *rtdFileText(compareData());
+    writeBytes(path, text);
+    long peakKb = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0); // what earlier runs freed must not count as already resident
+        peak_memory::resetPeak();
+        const long before = peak_memory::residentKb();
+        state.ResumeTiming();
         const RtdContents contents = readRtdFile(readBytes(path));
         benchmark::DoNotOptimize(contents.visual.size());
+        state.PauseTiming();
+        peakKb = std::max(peakKb, peak_memory::peakKb() - before);
+        state.ResumeTiming();
     }
+    // The peak resident memory an open adds, as a multiple of the file's size.
+    state.counters["peak_x_file"] = double(peakKb) * 1024 / double(text.size());
 }
 
 void SortReference(benchmark::State &state)
