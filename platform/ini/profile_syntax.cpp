@@ -21,8 +21,7 @@ std::optional<QByteArray> decodedProfileText(QByteArrayView bytes)
         text = QString(utf16(bytes.sliced(2))).toUtf8();
         bytes = *text;
     }
-    const bool hasLf = std::memchr(bytes.data(), '\n', size_t(bytes.size())) != nullptr;
-    if (!hasLf && std::memchr(bytes.data(), '\r', size_t(bytes.size())) != nullptr) {
+    if (!bytes.isEmpty() && !bytes.contains('\n') && bytes.contains('\r')) {
         QByteArray lines = bytes.toByteArray();
         lines.replace('\r', '\n');
         text = std::move(lines);
