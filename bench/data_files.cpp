@@ -1,16 +1,18 @@
 // Data files and the analysis views' numbers on the largest results lists (32,767 results).
 // References measured in the same run: writing the same bytes with a plain QSaveFile, reading
 // the file and splitting it into lines, and one std::sort of the data set.
-#include "controls/buttons/button_controls.h"
 #include "controls/buttons/check_box.h"
-#include "controls/lists/list_controls.h"
 #include "controls/lists/owner_list.h"
 #include "core/analysis_views/analysis_views.h"
 #include "core/analysis_views/averages.h"
 #include "core/analysis_views/spearman.h"
 #include "core/data_files/rtd_file.h"
+#include "core/main_window/main_controls.h"
 #include "platform/forms/form_loader.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/picture_box.h"
 #include "platform/number_text.h"
+#include "tests/support/peak_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -99,11 +103,23 @@ void OpenDataFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.rtd"));
-    writeBytes(path, *rtdFileText(compareData()));
+    const QByteArray text = *rtdFileText(compareData());
+    writeBytes(path, text);
+    long peakKb = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0); // what earlier runs freed must not count as already resident
+        peak_memory::resetPeak();
+        const long before = peak_memory::residentKb();
+        state.ResumeTiming();
         const RtdContents contents = readRtdFile(readBytes(path));
         benchmark::DoNotOptimize(contents.visual.size());
+        state.PauseTiming();
+        peakKb = std::max(peakKb, peak_memory::peakKb() - before);
+        state.ResumeTiming();
     }
+    // The peak resident memory an open adds, as a multiple of the file's size.
+    state.counters["peak_x_file"] = double(peakKb) * 1024 / double(text.size());
 }
 
 void SortReference(benchmark::State &state)
@@ -145,71 +161,27 @@ void SpearmanRanks(benchmark::State &state)
 }
 
 // The Averages view as the window shows it: its reveal buttons and labels, listing, sample size
-// and the box plot page, on real controls.
-const char *const AveragesForm = R"({"controls": [
-  {"type": "OwnerList", "name": "cl2", "left": 0, "top": 0, "width": 1500, "height": 6000},
-  {"type": "OwnerList", "name": "cl3", "left": 0, "top": 6000, "width": 1500, "height": 900},
-  {"type": "Check", "name": "Check5", "index": 0, "left": 0, "top": 7000, "width": 1500,
-   "height": 300},
-  {"type": "TextBox", "name": "t1", "left": 1600, "top": 0, "width": 4500, "height": 2700,
-   "properties": {"MultiLine": true, "ScrollBars": 2}},
-  {"type": "Label", "name": "l8", "left": 1600, "top": 2800, "width": 3000, "height": 300},
-  {"type": "PictureBox", "name": "pBox", "left": 1600, "top": 3200, "width": 8400,
-   "height": 4300, "properties": {"BackColor": 16777215},
-   "controls": [{"type": "GelButton", "name": "cmdBP", "left": 6600, "top": 90, "width": 1700,
-                 "height": 360, "properties": {"Caption": "Hide Box Plot"}}]}
-]})";
-
+// and the box plot page, on the main window's own controls.
 void RefreshAveragesView(benchmark::State &state)
 {
-    QByteArray json = AveragesForm;
-    // The reveal buttons and their labels, and the four pages with the box plot's shown.
-    QByteArray more;
-    for (int i = 0; i < 9; ++i) {
-        more += QStringLiteral(R"(,{"type": "GelButton", "name": "cmd1", "index": %1, "left": 6200,
-            "top": %2, "width": 2000, "height": 360},
-            {"type": "Label", "name": "lb1", "index": %1, "left": 8300, "top": %2, "width": 1200,
-            "height": 300})")
-                    .arg(i)
-                    .arg(i * 400)
-                    .toUtf8();
-    }
-    for (int i = 0; i < 4; ++i) {
-        more += QStringLiteral(R"(,{"type": "GelButton", "name": "cmd2", "index": %1, "left": 9600,
-            "top": %2, "width": 2000, "height": 360},
-            {"type": "Label", "name": "lb2", "index": %1, "left": 9600, "top": %3, "width": 1200,
-            "height": 300},
-            {"type": "Frame", "name": "F1", "index": %1, "left": 0, "top": 0, "width": 100,
-            "height": 100, "visible": %4})")
-                    .arg(i)
-                    .arg(i * 400)
-                    .arg(2000 + i * 400)
-                    .arg(i == 2 ? "true" : "false")
-                    .toUtf8();
-    }
-    json.insert(json.lastIndexOf(']'), more);
-    FormControlRegistry registry = FormControlRegistry::standard();
-    addButtonControls(registry);
-    addListControls(registry);
     QWidget host;
     host.resize(800, 600);
-    const std::optional<FormControls> form = FormLoader(registry).load(json, &host);
-    if (!form) {
-        state.SkipWithError("form not loaded");
-        return;
-    }
-    auto *results = form->control<OwnerList>(QStringLiteral("cl2"));
+    MainControls c;
+    const FormControls form = loadMainForm(host, c);
     for (const QString &text : resultTexts(1)) {
-        results->AddItem(text);
+        c.cl2->AddItem(text);
     }
-    auto *accuracy = form->control<OwnerList>(QStringLiteral("cl3"));
-    accuracy->AddItem(QStringLiteral("1/100 th"));
-    accuracy->setListIndex(0);
-    form->array(QStringLiteral("Check5"))->item<Check>(0)->setValue(1);
+    c.cl3->AddItem(QStringLiteral("1/100 th"));
+    c.cl3->setListIndex(0);
+    c.Check5[0]->setValue(1);
+    c.p4[0]->setVisible(true);
+    for (size_t i = 0; i < c.F1.size(); ++i) {
+        c.F1[i]->setVisible(i == 2);
+    }
     FormAnalysisWindow::Hooks hooks;
     hooks.averagesPressed = [] { return true; };
     hooks.groupsPressed = [] { return false; };
-    AnalysisViews views(*form, hooks);
+    AnalysisViews views(c.analysis, hooks);
     host.show();
     for (auto _ : state) {
         views.data().Refresh_Data();

@@ -105,19 +105,7 @@ MainFrm::~MainFrm()
 
 void MainFrm::loadForm()
 {
-    QString error;
-    std::optional<FormControls> loaded =
-        FormLoader(MainControls::registry()).loadFile(MainControls::FormFile, this, &error);
-    // The form file is compiled in: a failure here is a fault of the build, not of the user.
-    if (!loaded) {
-        reportFatalError(QStringLiteral("main window form: ") + error);
-    }
-    m_form = std::make_unique<FormControls>(std::move(*loaded));
-    const QStringList missing = m_controls.bind(*m_form);
-    if (!missing.isEmpty()) {
-        reportFatalError(QStringLiteral("main window form lacks: ") +
-                         missing.join(QStringLiteral(", ")));
-    }
+    m_form = std::make_unique<FormControls>(loadMainForm(*this, m_controls));
 }
 
 const FormControls &MainFrm::form() const

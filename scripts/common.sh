@@ -7,7 +7,7 @@ CMAKE_ARGS=(-DTAVVIK_WERROR=ON)
 
 PACKAGES=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-multimedia-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-    fonts-dejavu-extra fonts-comic-neue xvfb xauth)
+    fonts-dejavu-extra fonts-comic-neue xvfb xauth desktop-file-utils)
 
 ensure_packages() {
     local missing=()

@@ -120,6 +120,12 @@ int main(int argc, char **argv)
     writer.image(QStringLiteral("bitmaps/toolbar.bmp"), toolbarStrip(), "BMP");
     writer.image(QStringLiteral("icons/app32.png"), appIcon(32), "PNG");
     writer.image(QStringLiteral("icons/app16.png"), appIcon(16), "PNG");
+    // The icon theme's larger sizes (16 and 32 are the window's), installed with the program
+    // and not compiled in.
+    for (const int size : {48, 64, 128, 256}) {
+        writer.image(QStringLiteral("desktop/icons/%1/tavvik-reaction-times.png").arg(size),
+                     appIcon(size), "PNG");
+    }
     writer.image(QStringLiteral("icons/info16.png"), infoIcon(), "PNG");
     writer.image(QStringLiteral("bitmaps/panel_title.bmp"), panelTitlePicture(), "BMP");
     writeCheckPictures(writer);

@@ -5,115 +5,94 @@
 #include "controls/buttons/page_tabs.h"
 #include "controls/lists/owner_list.h"
 #include "core/analysis_views/explanation_handlers.h"
-#include "platform/forms/form_loader.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
 
-#include <QPointer>
-
 namespace {
 
-// Connects `signal` of the single control `name`, when the form has it, for as long as
-// `context` lives.
+// Connects `signal` of `control` to `handler` for as long as `context` lives.
 template<class Control, class Handler>
-void onSignal(const FormControls &controls, const char *name, void (Control::*signal)(),
-              QObject *context, Handler handler)
+void onSignal(Control *control, void (Control::*signal)(), QObject *context, Handler handler)
 {
-    if (Control *control = controls.control<Control>(QLatin1String(name))) {
-        QObject::connect(control, signal, context, handler);
-    }
+    QObject::connect(control, signal, context, handler);
 }
 
-// The same for every element of the control array `name`. An array keeps its handlers as long
-// as it lives, so each one checks that `context` is still there.
+// The same for every element of a control array; the handler gets the element's Index.
 template<class Control, class... Args, class Handler>
-void onArray(const FormControls &controls, const char *name, void (Control::*signal)(Args...),
+void onArray(const std::vector<Control *> &array, void (Control::*signal)(Args...),
              QObject *context, Handler handler)
 {
-    if (ControlArray *array = controls.array(QLatin1String(name))) {
-        array->onEvent(signal,
-                       [alive = QPointer<QObject>(context), handler](int index, Args... args) {
-                           if (alive) {
-                               handler(index, args...);
-                           }
-                       });
+    for (size_t i = 0; i < array.size(); ++i) {
+        QObject::connect(array[i], signal, context,
+                         [handler, index = int(i)](Args... args) { handler(index, args...); });
     }
 }
 
 } // namespace
 
-AnalysisViews::AnalysisViews(const FormControls &controls, FormAnalysisWindow::Hooks hooks)
+AnalysisViews::AnalysisViews(const AnalysisControls &controls, FormAnalysisWindow::Hooks hooks)
     : m_window(controls, std::move(hooks))
 {
     connect(controls);
 }
 
-void AnalysisViews::connect(const FormControls &controls)
+void AnalysisViews::connect(const AnalysisControls &c)
 {
     AnalysisData *data = &m_data;
     ChartTriggers *triggers = &m_triggers;
     FormAnalysisWindow *window = &m_window;
 
-    onArray(controls, "Check5", &Check::Click, &m_context,
-            [data](int index) { data->Check5_Click(index); });
-    onSignal(controls, "Check1", &Check::Click, &m_context, [data] { data->Check1_Click(); });
-    onSignal(controls, "Check2", &Check::Click, &m_context, [data] { data->Check2_Click(); });
-    onSignal(controls, "Check3", &Check::Click, &m_context,
-             [triggers] { triggers->Check3_Click(); });
-    onSignal(controls, "cl3", &OwnerList::Click, &m_context, [data] { data->cl3_Click(); });
-    onArray(controls, "cmd1", &GelButton::Click, &m_context,
-            [data](int index) { data->cmd1_Click(index); });
-    onArray(controls, "cmd2", &GelButton::Click, &m_context,
-            [data](int index) { data->cmd2_Click(index); });
-    onSignal(controls, "cmdshowall", &GelButton::Click, &m_context,
-             [data] { data->cmdshowall_Click(); });
-    onSignal(controls, "cmdSA", &GelButton::Click, &m_context, [data] { data->cmdSA_Click(); });
+    onArray(c.Check5, &Check::Click, &m_context, [data](int index) { data->Check5_Click(index); });
+    onSignal(c.Check1, &Check::Click, &m_context, [data] { data->Check1_Click(); });
+    onSignal(c.Check2, &Check::Click, &m_context, [data] { data->Check2_Click(); });
+    onSignal(c.Check3, &Check::Click, &m_context, [triggers] { triggers->Check3_Click(); });
+    onSignal(c.cl3, &OwnerList::Click, &m_context, [data] { data->cl3_Click(); });
+    onArray(c.cmd1, &GelButton::Click, &m_context, [data](int index) { data->cmd1_Click(index); });
+    onArray(c.cmd2, &GelButton::Click, &m_context, [data](int index) { data->cmd2_Click(index); });
+    onSignal(c.cmdshowall, &GelButton::Click, &m_context, [data] { data->cmdshowall_Click(); });
+    onSignal(c.cmdSA, &GelButton::Click, &m_context, [data] { data->cmdSA_Click(); });
 
-    const std::pair<const char *, void (ChartTriggers::*)()> buttons[] = {
-        {"cmdBP", &ChartTriggers::cmdBP_Click},       {"cmdSL", &ChartTriggers::cmdSL_Click},
-        {"cmdTally", &ChartTriggers::cmdTally_Click}, {"cmdR", &ChartTriggers::cmdR_Click},
-        {"cmdCF", &ChartTriggers::cmdCF_Click},       {"cmdPlot", &ChartTriggers::cmdPlot_Click},
-        {"cmdSG", &ChartTriggers::cmdSG_Click},       {"cmdBPc", &ChartTriggers::cmdBPc_Click},
-        {"cmdSR", &ChartTriggers::cmdSR_Click}};
+    const std::pair<GelButton *, void (ChartTriggers::*)()> buttons[] = {
+        {c.cmdBP, &ChartTriggers::cmdBP_Click},       {c.cmdSL, &ChartTriggers::cmdSL_Click},
+        {c.cmdTally, &ChartTriggers::cmdTally_Click}, {c.cmdR, &ChartTriggers::cmdR_Click},
+        {c.cmdCF, &ChartTriggers::cmdCF_Click},       {c.cmdPlot, &ChartTriggers::cmdPlot_Click},
+        {c.cmdSG, &ChartTriggers::cmdSG_Click},       {c.cmdBPc, &ChartTriggers::cmdBPc_Click},
+        {c.cmdSR, &ChartTriggers::cmdSR_Click}};
     // Bindings are copied out before a lambda captures them: clang 14 cannot capture a
     // structured binding.
-    for (const auto &[name, slot] : buttons) {
-        onSignal(controls, name, &GelButton::Click, &m_context,
+    for (const auto &[button, slot] : buttons) {
+        onSignal(button, &GelButton::Click, &m_context,
                  [triggers, handler = slot] { (triggers->*handler)(); });
     }
-    const std::pair<const char *, void (ChartTriggers::*)()> boxes[] = {
-        {"pBox", &ChartTriggers::pBox_Resize},     {"PicSL", &ChartTriggers::PicSL_Resize},
-        {"ptally", &ChartTriggers::ptally_Resize}, {"pEmean", &ChartTriggers::pEmean_Resize},
-        {"pCF", &ChartTriggers::pCF_Resize},       {"ppCF", &ChartTriggers::ppCF_Resize}};
-    for (const auto &[name, slot] : boxes) {
-        onSignal(controls, name, &PictureBox::Resize, &m_context,
+    const std::pair<PictureBox *, void (ChartTriggers::*)()> boxes[] = {
+        {c.pBox, &ChartTriggers::pBox_Resize},     {c.PicSL, &ChartTriggers::PicSL_Resize},
+        {c.ptally, &ChartTriggers::ptally_Resize}, {c.pEmean, &ChartTriggers::pEmean_Resize},
+        {c.pCF, &ChartTriggers::pCF_Resize},       {c.ppCF, &ChartTriggers::ppCF_Resize}};
+    for (const auto &[box, slot] : boxes) {
+        onSignal(box, &PictureBox::Resize, &m_context,
                  [triggers, handler = slot] { (triggers->*handler)(); });
     }
-    onArray(controls, "pFR", &PictureBox::Resize, &m_context,
+    onArray(c.pFR, &PictureBox::Resize, &m_context,
             [triggers](int index) { triggers->pFR_Resize(index); });
 
-    const std::pair<const char *, void (ChartTriggers::*)(int)> strips[] = {
-        {"Tab1", &ChartTriggers::Tab1_AfterTabChange},
-        {"Tab2", &ChartTriggers::Tab2_AfterTabChange},
-        {"PageTabs1", &ChartTriggers::PageTabs1_AfterTabChange}};
-    for (const auto &[name, slot] : strips) {
-        if (PageTabs *tabs = controls.control<PageTabs>(QLatin1String(name))) {
-            QObject::connect(
-                tabs, &PageTabs::AfterTabChange, &m_context,
-                [triggers, handler = slot](short index) { (triggers->*handler)(index); });
-        }
+    const std::pair<PageTabs *, void (ChartTriggers::*)(int)> strips[] = {
+        {c.Tab1, &ChartTriggers::Tab1_AfterTabChange},
+        {c.Tab2, &ChartTriggers::Tab2_AfterTabChange},
+        {c.PageTabs1, &ChartTriggers::PageTabs1_AfterTabChange}};
+    for (const auto &[tabs, slot] : strips) {
+        QObject::connect(tabs, &PageTabs::AfterTabChange, &m_context,
+                         [triggers, handler = slot](short index) { (triggers->*handler)(index); });
     }
 
-    onArray(controls, "cmdarr", &GelButton::Click, &m_context,
+    onArray(c.cmdarr, &GelButton::Click, &m_context,
             [window](int index) { cmdarr_Click(*window, index); });
-    onArray(controls, "cmdinfo", &Image::Click, &m_context,
+    onArray(c.cmdinfo, &Image::Click, &m_context,
             [window](int index) { cmdinfo_Click(*window, index); });
-    onArray(controls, "pFR", &PictureBox::MouseDown, &m_context,
+    onArray(c.pFR, &PictureBox::MouseDown, &m_context,
             [window](int index, int, int, float x, float y) {
-                if (const PictureBox *box = window->box(index == 0   ? ChartBox::pFR0
-                                                        : index == 1 ? ChartBox::pFR1
-                                                                     : ChartBox::pFR2)) {
-                    pFR_MouseDown(*window, index, {box->toPixels(x), box->toPixels(y)});
-                }
+                const PictureBox *box = window->box(index == 0   ? ChartBox::pFR0
+                                                    : index == 1 ? ChartBox::pFR1
+                                                                 : ChartBox::pFR2);
+                pFR_MouseDown(*window, index, {box->toPixels(x), box->toPixels(y)});
             });
 }

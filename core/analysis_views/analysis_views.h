@@ -6,9 +6,8 @@
 
 #include <QObject>
 
-class FormControls;
-
-// The analysis views on the main window's form: the data and chart triggers over its controls,
+// The analysis views on the main window's form: the data and chart triggers over its bound
+// controls,
 // with every control event of the views connected to its handler (Check5, Check1, Check2,
 // Check3, cl3, cmd1, cmd2, the "Show All" buttons, the show/hide buttons, the chart boxes'
 // resizes, the three tab strips, cmdSR, cmdarr, cmdinfo and the compare pages' mouse-down).
@@ -16,14 +15,14 @@ class FormControls;
 class AnalysisViews
 {
 public:
-    AnalysisViews(const FormControls &controls, FormAnalysisWindow::Hooks hooks);
+    AnalysisViews(const AnalysisControls &controls, FormAnalysisWindow::Hooks hooks);
 
     AnalysisData &data() { return m_data; }
     ChartTriggers &triggers() { return m_triggers; }
     FormAnalysisWindow &window() { return m_window; }
 
 private:
-    void connect(const FormControls &controls);
+    void connect(const AnalysisControls &controls);
 
     FormAnalysisWindow m_window;
     AnalysisData m_data{m_window};

@@ -1,6 +1,5 @@
 #include "core/analysis_views/form_analysis_window.h"
 
-#include "analysis/image_canvas.h"
 #include "analysis/picture_box_canvas.h"
 #include "controls/buttons/check_box.h"
 #include "controls/buttons/drop_down_panel.h"
@@ -8,7 +7,8 @@
 #include "controls/lists/list_view_ctl.h"
 #include "controls/lists/owner_list.h"
 #include "core/analysis_views/explanation_handlers.h"
-#include "platform/forms/form_loader.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
@@ -16,279 +16,239 @@
 
 namespace {
 
-QStringList itemsOf(const OwnerList *list)
+QStringList itemsOf(const OwnerList &list)
 {
     QStringList items;
-    if (!list) {
-        return items;
-    }
-    items.reserve(list->ListCount());
-    for (int i = 0; i < list->ListCount(); ++i) {
-        items << list->ItemText(i);
+    items.reserve(list.ListCount());
+    for (int i = 0; i < list.ListCount(); ++i) {
+        items << list.ItemText(i);
     }
     return items;
 }
 
-const char *toggleName(Toggle button)
+// Element `index` of a bound control array; null past its end.
+template<class T>
+T *elementOf(const std::vector<T *> &array, int index)
 {
-    switch (button) {
-    case Toggle::BP:
-        return "cmdBP";
-    case Toggle::SL:
-        return "cmdSL";
-    case Toggle::Tally:
-        return "cmdTally";
-    case Toggle::R:
-        return "cmdR";
-    case Toggle::CF:
-        return "cmdCF";
-    case Toggle::Plot:
-        return "cmdPlot";
-    case Toggle::SG:
-        return "cmdSG";
-    case Toggle::BPc:
-        return "cmdBPc";
-    }
-    return "";
-}
-
-const char *boxName(ChartBox box)
-{
-    switch (box) {
-    case ChartBox::pBox:
-        return "pBox";
-    case ChartBox::PicSL:
-        return "PicSL";
-    case ChartBox::ptally:
-        return "ptally";
-    case ChartBox::pEmean:
-        return "pEmean";
-    case ChartBox::pCF:
-        return "pCF";
-    case ChartBox::ppCF:
-        return "ppCF";
-    default:
-        return "";
-    }
-}
-
-const char *pagesOf(TabStrip strip)
-{
-    switch (strip) {
-    case TabStrip::Tab1:
-        return "F1";
-    case TabStrip::Tab2:
-        return "f2";
-    case TabStrip::PageTabs1:
-        return "pFR";
-    }
-    return "";
-}
-
-const char *buttonsOf(RevealGroup group)
-{
-    return group == RevealGroup::Statistics ? "cmd1" : "cmd2";
-}
-
-const char *labelsOf(RevealGroup group)
-{
-    return group == RevealGroup::Statistics ? "lb1" : "lb2";
+    return index >= 0 && size_t(index) < array.size() ? array[size_t(index)] : nullptr;
 }
 
 } // namespace
 
-FormAnalysisWindow::FormAnalysisWindow(const FormControls &controls, Hooks hooks)
+FormAnalysisWindow::FormAnalysisWindow(const AnalysisControls &controls, Hooks hooks)
     : m_controls(controls)
     , m_hooks(std::move(hooks))
 {}
 
 FormAnalysisWindow::~FormAnalysisWindow() = default;
 
-template<class T>
-T *FormAnalysisWindow::named(const char *name) const
-{
-    return m_controls.control<T>(QLatin1String(name));
-}
-
-template<class T>
-T *FormAnalysisWindow::element(const char *array, int index) const
-{
-    const ControlArray *found = m_controls.array(QLatin1String(array));
-    return found ? found->item<T>(index) : nullptr;
-}
-
 PictureBox *FormAnalysisWindow::box(ChartBox box) const
 {
+    const AnalysisControls &c = m_controls;
     switch (box) {
+    case ChartBox::pBox:
+        return c.pBox;
+    case ChartBox::PicSL:
+        return c.PicSL;
+    case ChartBox::ptally:
+        return c.ptally;
+    case ChartBox::pEmean:
+        return c.pEmean;
+    case ChartBox::pCF:
+        return c.pCF;
+    case ChartBox::ppCF:
+        return c.ppCF;
     case ChartBox::pFR0:
-        return element<PictureBox>("pFR", 0);
+        return c.pFR[0];
     case ChartBox::pFR1:
-        return element<PictureBox>("pFR", 1);
+        return c.pFR[1];
     case ChartBox::pFR2:
-        return element<PictureBox>("pFR", 2);
-    default:
-        return named<PictureBox>(boxName(box));
+        return c.pFR[2];
     }
+    return nullptr;
 }
 
 GelButton *FormAnalysisWindow::toggle(Toggle button) const
 {
-    return named<GelButton>(toggleName(button));
+    const AnalysisControls &c = m_controls;
+    switch (button) {
+    case Toggle::BP:
+        return c.cmdBP;
+    case Toggle::SL:
+        return c.cmdSL;
+    case Toggle::Tally:
+        return c.cmdTally;
+    case Toggle::R:
+        return c.cmdR;
+    case Toggle::CF:
+        return c.cmdCF;
+    case Toggle::Plot:
+        return c.cmdPlot;
+    case Toggle::SG:
+        return c.cmdSG;
+    case Toggle::BPc:
+        return c.cmdBPc;
+    }
+    return nullptr;
 }
 
 Check *FormAnalysisWindow::check(ViewCheck box) const
 {
     switch (box) {
     case ViewCheck::Check1:
-        return named<Check>("Check1");
+        return m_controls.Check1;
     case ViewCheck::Check2:
-        return named<Check>("Check2");
+        return m_controls.Check2;
     case ViewCheck::Check3:
-        return named<Check>("Check3");
+        return m_controls.Check3;
     case ViewCheck::VisualData:
-        return element<Check>("Check5", 0);
+        return m_controls.Check5[0];
     case ViewCheck::AudioData:
-        return element<Check>("Check5", 1);
+        return m_controls.Check5[1];
     }
     return nullptr;
 }
 
+std::vector<FormControl *> FormAnalysisWindow::pages(TabStrip strip) const
+{
+    switch (strip) {
+    case TabStrip::Tab1:
+        return {m_controls.F1.begin(), m_controls.F1.end()};
+    case TabStrip::Tab2:
+        return {m_controls.f2.begin(), m_controls.f2.end()};
+    case TabStrip::PageTabs1:
+        return {m_controls.pFR.begin(), m_controls.pFR.end()};
+    }
+    return {};
+}
+
+GelButton *FormAnalysisWindow::revealButton(RevealGroup group, int index) const
+{
+    return elementOf(group == RevealGroup::Statistics ? m_controls.cmd1 : m_controls.cmd2, index);
+}
+
+Label *FormAnalysisWindow::revealLabel(RevealGroup group, int index) const
+{
+    return elementOf(group == RevealGroup::Statistics ? m_controls.lb1 : m_controls.lb2, index);
+}
+
 QStringList FormAnalysisWindow::visualResults() const
 {
-    return itemsOf(named<OwnerList>("cl2"));
+    return itemsOf(*m_controls.cl2);
 }
 
 QStringList FormAnalysisWindow::audioResults() const
 {
-    return itemsOf(named<OwnerList>("CL4"));
+    return itemsOf(*m_controls.CL4);
 }
 
 int FormAnalysisWindow::checkValue(ViewCheck box) const
 {
-    Check *found = check(box);
-    return found ? found->Value() : 0;
+    return check(box)->Value();
 }
 
 void FormAnalysisWindow::setCheckValue(ViewCheck box, int value)
 {
-    if (Check *found = check(box)) {
-        found->setValue(value);
-    }
+    check(box)->setValue(value);
 }
 
 void FormAnalysisWindow::setCheckVisible(ViewCheck box, bool visible)
 {
-    if (Check *found = check(box)) {
-        found->setVisible(visible);
-    }
+    check(box)->setVisible(visible);
 }
 
 int FormAnalysisWindow::accuracyIndex() const
 {
-    const OwnerList *list = named<OwnerList>("cl3");
-    return list ? list->ListIndex() : 0;
+    return m_controls.cl3->ListIndex();
 }
 
 void FormAnalysisWindow::setAccuracyIndex(int index)
 {
-    if (OwnerList *list = named<OwnerList>("cl3"); list && index < list->ListCount()) {
-        list->setListIndex(index);
+    if (index < m_controls.cl3->ListCount()) {
+        m_controls.cl3->setListIndex(index);
     }
 }
 
 QString FormAnalysisWindow::accuracyText(int index) const
 {
-    const OwnerList *list = named<OwnerList>("cl3");
-    return list && index >= 0 && index < list->ListCount() ? list->ItemText(index) : QString();
+    const OwnerList &list = *m_controls.cl3;
+    return index >= 0 && index < list.ListCount() ? list.ItemText(index) : QString();
 }
 
 void FormAnalysisWindow::setAccuracyTitle(const QString &title)
 {
-    if (DDFrm *panel = named<DDFrm>("DD3")) {
-        panel->setTitle(title);
-    }
+    m_controls.DD3->setTitle(title);
 }
 
 void FormAnalysisWindow::collapseAccuracy()
 {
-    if (DDFrm *panel = named<DDFrm>("DD3")) {
-        panel->Collapse();
-    }
+    m_controls.DD3->Collapse();
 }
 
 void FormAnalysisWindow::setListing(Listing box, const QString &text)
 {
-    TextBox *target = box == Listing::Averages ? named<TextBox>("t1")
-                      : box == Listing::Groups ? named<TextBox>("t4")
-                                               : element<TextBox>("Text1", 0);
-    if (target) {
-        target->setText(text);
-    }
+    TextBox *target = box == Listing::Averages ? m_controls.t1
+                      : box == Listing::Groups ? m_controls.t4
+                                               : m_controls.Text1[0];
+    target->setText(text);
 }
 
 void FormAnalysisWindow::setSampleSize(const QString &text)
 {
-    if (Label *label = named<Label>("l8")) {
-        label->setCaption(text);
-    }
+    m_controls.l8->setCaption(text);
 }
 
 QString FormAnalysisWindow::tag(RevealGroup group, int index) const
 {
-    const GelButton *button = element<GelButton>(buttonsOf(group), index);
+    const GelButton *button = revealButton(group, index);
     return button ? button->Tag() : QString();
 }
 
 void FormAnalysisWindow::setTag(RevealGroup group, int index, const QString &text)
 {
-    if (GelButton *button = element<GelButton>(buttonsOf(group), index)) {
+    if (GelButton *button = revealButton(group, index)) {
         button->setTag(text);
     }
 }
 
 QString FormAnalysisWindow::revealed(RevealGroup group, int index) const
 {
-    const Label *label = element<Label>(labelsOf(group), index);
+    const Label *label = revealLabel(group, index);
     return label ? label->Caption() : QString();
 }
 
 void FormAnalysisWindow::setRevealed(RevealGroup group, int index, const QString &text)
 {
-    if (Label *label = element<Label>(labelsOf(group), index)) {
+    if (Label *label = revealLabel(group, index)) {
         label->setCaption(text);
     }
 }
 
 QString FormAnalysisWindow::caption(Toggle button) const
 {
-    const GelButton *found = toggle(button);
-    return found ? found->Caption() : QString();
+    return toggle(button)->Caption();
 }
 
 void FormAnalysisWindow::setCaption(Toggle button, const QString &caption)
 {
-    if (GelButton *found = toggle(button)) {
-        found->setCaption(caption);
-    }
+    toggle(button)->setCaption(caption);
 }
 
 QSize FormAnalysisWindow::toggleSize(Toggle button) const
 {
     const GelButton *found = toggle(button);
-    return found ? QSize(int(found->Width()), int(found->Height())) : QSize();
+    return QSize(int(found->Width()), int(found->Height()));
 }
 
 void FormAnalysisWindow::placeToggle(Toggle button, TogglePlace place)
 {
-    if (GelButton *found = toggle(button)) {
-        found->Move(float(place.left), float(place.top));
-    }
+    toggle(button)->Move(float(place.left), float(place.top));
 }
 
 QSize FormAnalysisWindow::boxSize(ChartBox which) const
 {
     const PictureBox *found = box(which);
-    return found ? QSize(int(found->Width()), int(found->Height())) : QSize();
+    return QSize(int(found->Width()), int(found->Height()));
 }
 
 bool FormAnalysisWindow::averagesPressed() const
@@ -303,19 +263,16 @@ bool FormAnalysisWindow::groupsPressed() const
 
 bool FormAnalysisWindow::pageVisible(TabStrip strip, int page) const
 {
-    const FormControl *found = element<FormControl>(pagesOf(strip), page);
+    const FormControl *found = elementOf(pages(strip), page);
     return found && found->Visible();
 }
 
 void FormAnalysisWindow::showPage(TabStrip strip, int page)
 {
-    const ControlArray *pages = m_controls.array(QLatin1String(pagesOf(strip)));
-    if (!pages) {
-        return;
-    }
-    for (const int index : pages->indexes()) {
-        QWidget *widget = pages->at(index)->widget();
-        if (index == page) {
+    const std::vector<FormControl *> all = pages(strip);
+    for (size_t index = 0; index < all.size(); ++index) {
+        QWidget *widget = all[index]->widget();
+        if (int(index) == page) {
             widget->setVisible(true);
             widget->raise();
         } else {
@@ -330,24 +287,15 @@ ChartCanvas &FormAnalysisWindow::canvas(ChartBox which)
     if (found != m_canvases.end()) {
         return *found->second;
     }
-    if (PictureBox *target = box(which)) {
-        return *m_canvases.emplace(which, std::make_unique<PictureBoxCanvas>(*target))
-                    .first->second;
-    }
-    if (!m_nowhere) {
-        m_nowhere = std::make_unique<ImageCanvas>(QSize(1, 1));
-    }
-    return *m_nowhere;
+    return *m_canvases.emplace(which, std::make_unique<PictureBoxCanvas>(*box(which)))
+                .first->second;
 }
 
 void FormAnalysisWindow::placeDetailButtons(const CompareButtons &buttons)
 {
     const ButtonPlace *places[] = {&buttons.visual, &buttons.audio};
     for (int i = 0; i < 2; ++i) {
-        GelButton *button = element<GelButton>("cmdarr", i);
-        if (!button) {
-            continue;
-        }
+        GelButton *button = m_controls.cmdarr[size_t(i)];
         const ButtonPlace &place = *places[i];
         if (place.visible) {
             button->Move(float(place.topLeft.x() * TwipsPerPixel),
@@ -359,10 +307,7 @@ void FormAnalysisWindow::placeDetailButtons(const CompareButtons &buttons)
 
 void FormAnalysisWindow::setRankRows(const std::vector<QStringList> &rows)
 {
-    ListViewCtl *view = named<ListViewCtl>("ListViewCtl1");
-    if (!view) {
-        return;
-    }
+    ListViewCtl *view = m_controls.ListViewCtl1;
     view->Clear();
     // Appended top first: the same rows in the same order as inserting each at the top in
     // reverse, without moving every row down on each insertion.
@@ -377,79 +322,51 @@ void FormAnalysisWindow::setRankRows(const std::vector<QStringList> &rows)
 
 void FormAnalysisWindow::setSumD2(const QString &text)
 {
-    if (Label *label = named<Label>("ld")) {
-        label->setCaption(text);
-    }
+    m_controls.ld->setCaption(text);
 }
 
 void FormAnalysisWindow::setRs(const QString &text)
 {
-    if (Label *label = named<Label>("lbSR")) {
-        label->setCaption(text);
-    }
+    m_controls.lbSR->setCaption(text);
 }
 
 bool FormAnalysisWindow::rsVisible() const
 {
-    const Label *label = named<Label>("lbSR");
-    return label && label->Visible();
+    return m_controls.lbSR->Visible();
 }
 
 void FormAnalysisWindow::setRsVisible(bool visible)
 {
-    if (Label *label = named<Label>("lbSR")) {
-        label->setVisible(visible);
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (Label *caption = element<Label>("lbc", i)) {
-            caption->setVisible(visible);
-        }
+    m_controls.lbSR->setVisible(visible);
+    for (Label *caption : m_controls.lbc) {
+        caption->setVisible(visible);
     }
 }
 
 RankPageGeometry FormAnalysisWindow::rankPageGeometry() const
 {
     RankPageGeometry geometry;
-    if (const PictureBox *page = box(ChartBox::pFR1)) {
-        geometry.pageWidth = int(page->Width());
-        geometry.pageInnerWidth = int(page->ScaleWidth());
-    }
-    if (const ListViewCtl *view = named<ListViewCtl>("ListViewCtl1")) {
-        geometry.listLeft = int(view->Left());
-    }
-    if (const Label *none = element<Label>("lbc", 1)) {
-        geometry.noCorrelationWidth = int(none->Width());
-    }
-    if (const Label *positive = element<Label>("lbc", 2)) {
-        geometry.positiveWidth = int(positive->Width());
-    }
+    const PictureBox *page = box(ChartBox::pFR1);
+    geometry.pageWidth = int(page->Width());
+    geometry.pageInnerWidth = int(page->ScaleWidth());
+    geometry.listLeft = int(m_controls.ListViewCtl1->Left());
+    geometry.noCorrelationWidth = int(m_controls.lbc[1]->Width());
+    geometry.positiveWidth = int(m_controls.lbc[2]->Width());
     return geometry;
 }
 
 void FormAnalysisWindow::applyRankPageLayout(const RankPageLayout &layout)
 {
-    if (ListViewCtl *view = named<ListViewCtl>("ListViewCtl1")) {
-        view->setWidth(float(std::max(layout.listWidth, 0)));
-    }
-    if (PictureBox *formula = named<PictureBox>("pdsqr")) {
-        formula->setLeft(float(layout.formulaLeft));
-    }
-    if (Label *none = element<Label>("lbc", 1)) {
-        none->setLeft(float(layout.noCorrelationLeft));
-    }
-    if (Label *positive = element<Label>("lbc", 2)) {
-        positive->setLeft(float(layout.positiveLeft));
-    }
+    m_controls.ListViewCtl1->setWidth(float(std::max(layout.listWidth, 0)));
+    m_controls.pdsqr->setLeft(float(layout.formulaLeft));
+    m_controls.lbc[1]->setLeft(float(layout.noCorrelationLeft));
+    m_controls.lbc[2]->setLeft(float(layout.positiveLeft));
 }
 
 void FormAnalysisWindow::clearResults()
 {
-    if (OwnerList *visual = named<OwnerList>("cl2")) {
-        visual->Clear();
-    }
-    if (OwnerList *audio = named<OwnerList>("CL4")) {
-        audio->Clear();
-    }
+    m_controls.cl2->Clear();
+    m_controls.CL4->Clear();
 }
 
 void FormAnalysisWindow::selectFirstSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis_views/analysis_controls.h"
 #include "core/analysis_views/analysis_window.h"
 
 #include <functional>
@@ -7,15 +8,14 @@
 #include <memory>
 
 class Check;
-class FormControls;
+class FormControl;
 class GelButton;
-class ImageCanvas;
+class Label;
 class PictureBox;
 class PictureBoxCanvas;
 
-// The analysis views' window over the main window's form controls, found by their names in
-// the form file (cl2, CL4, cl3, DD3, Check1 ... ListViewCtl1). A control the form does not hold
-// reads as empty and ignores what is written to it.
+// The analysis views' window over the main window's form controls, bound once at start-up
+// (cl2, CL4, cl3, DD3, Check1 ... ListViewCtl1).
 class FormAnalysisWindow : public AnalysisWindow
 {
 public:
@@ -32,7 +32,7 @@ public:
         std::function<void(const BalloonRequest &)> showBalloon;
     };
 
-    FormAnalysisWindow(const FormControls &controls, Hooks hooks);
+    FormAnalysisWindow(const AnalysisControls &controls, Hooks hooks);
     ~FormAnalysisWindow() override;
 
     QStringList visualResults() const override;
@@ -74,19 +74,18 @@ public:
     void enableSettings() override;
     void showBalloon(const BalloonRequest &request) override;
 
-    // The form control of a chart box, a show/hide button or a check box; null when missing.
+    // The form control of a chart box, a show/hide button or a check box; null for no such
+    // control.
     PictureBox *box(ChartBox box) const;
     GelButton *toggle(Toggle button) const;
     Check *check(ViewCheck box) const;
 
 private:
-    template<class T>
-    T *named(const char *name) const;
-    template<class T>
-    T *element(const char *array, int index) const;
+    std::vector<FormControl *> pages(TabStrip strip) const;
+    GelButton *revealButton(RevealGroup group, int index) const;
+    Label *revealLabel(RevealGroup group, int index) const;
 
-    const FormControls &m_controls;
+    AnalysisControls m_controls;
     Hooks m_hooks;
     std::map<ChartBox, std::unique_ptr<PictureBoxCanvas>> m_canvases;
-    std::unique_ptr<ImageCanvas> m_nowhere; // for a box the form lacks
 };

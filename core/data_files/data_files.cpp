@@ -167,6 +167,12 @@ bool Open_Data(DataFileHost &host)
         return false;
     }
     const RtdContents contents = readRtdFile(read.bytes);
+    // A file this program saved holds at least one result; one that gives none is no data file
+    // (or one in an encoding the profile rules do not read), and the lists are left as they are.
+    if (contents.visual.isEmpty()) {
+        warn(host, QStringLiteral("The data could not be read from ") + path + QLatin1Char('.'));
+        return false;
+    }
 
     host.abortRun();
     host.clearResults();

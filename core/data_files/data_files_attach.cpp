@@ -68,8 +68,8 @@ class DataFilesAttachment : public QObject
 public:
     explicit DataFilesAttachment(MainFrm &form)
         : QObject(&form)
-        , views(form.form(), viewHooks(form))
-        , host(form.form(), fileHooks(form))
+        , views(form.controls().analysis, viewHooks(form))
+        , host(form.controls().files, fileHooks(form))
         , files(host, views.data())
     {}
 

@@ -3,24 +3,17 @@
 #include "controls/buttons/check_box.h"
 #include "controls/buttons/drop_down_panel.h"
 #include "controls/lists/owner_list.h"
-#include "platform/forms/form_loader.h"
 #include "platform/forms/label.h"
 
 namespace {
 
-QStringList itemsOf(const OwnerList *list)
+QStringList itemsOf(const OwnerList &list)
 {
     QStringList items;
-    for (int i = 0; list && i < list->ListCount(); ++i) {
-        items << list->ItemText(i);
+    for (int i = 0; i < list.ListCount(); ++i) {
+        items << list.ItemText(i);
     }
     return items;
-}
-
-Check *checkElement(const FormControls &controls, int index)
-{
-    const ControlArray *array = controls.array(QStringLiteral("Check5"));
-    return array ? array->item<Check>(index) : nullptr;
 }
 
 void run(const std::function<void()> &hook)
@@ -32,37 +25,34 @@ void run(const std::function<void()> &hook)
 
 } // namespace
 
-FormDataFileHost::FormDataFileHost(const FormControls &controls, Hooks hooks)
+FormDataFileHost::FormDataFileHost(const DataFileControls &controls, Hooks hooks)
     : m_controls(controls)
     , m_hooks(std::move(hooks))
 {}
 
 QStringList FormDataFileHost::visualResults() const
 {
-    return itemsOf(m_controls.control<OwnerList>(QStringLiteral("cl2")));
+    return itemsOf(*m_controls.cl2);
 }
 
 QStringList FormDataFileHost::audioResults() const
 {
-    return itemsOf(m_controls.control<OwnerList>(QStringLiteral("CL4")));
+    return itemsOf(*m_controls.CL4);
 }
 
 QString FormDataFileHost::viksTitle() const
 {
-    const DDFrm *panel = m_controls.control<DDFrm>(QStringLiteral("dd1"));
-    return panel ? panel->Title() : QString();
+    return m_controls.dd1->Title();
 }
 
 QString FormDataFileHost::attemptsTitle() const
 {
-    const DDFrm *panel = m_controls.control<DDFrm>(QStringLiteral("DD2"));
-    return panel ? panel->Title() : QString();
+    return m_controls.DD2->Title();
 }
 
 int FormDataFileHost::compareValue() const
 {
-    Check *check = m_controls.control<Check>(QStringLiteral("Check4"));
-    return check ? check->Value() : 0;
+    return m_controls.Check4->Value();
 }
 
 bool FormDataFileHost::dataSaved() const
@@ -84,18 +74,13 @@ void FormDataFileHost::abortRun()
 
 void FormDataFileHost::clearResults()
 {
-    for (const char *name : {"cl2", "CL4"}) {
-        if (OwnerList *list = m_controls.control<OwnerList>(QLatin1String(name))) {
-            list->Clear();
-        }
-    }
+    m_controls.cl2->Clear();
+    m_controls.CL4->Clear();
 }
 
 void FormDataFileHost::setCompareValue(int value)
 {
-    if (Check *check = m_controls.control<Check>(QStringLiteral("Check4"))) {
-        check->setValue(value);
-    }
+    m_controls.Check4->setValue(value);
 }
 
 void FormDataFileHost::selectViks(int viks)
@@ -119,33 +104,23 @@ void FormDataFileHost::arrangeLists()
 
 void FormDataFileHost::showAudioChoice(bool visible)
 {
-    if (Check *audio = checkElement(m_controls, 1)) {
-        audio->setVisible(visible);
-    }
+    m_controls.Check5[1]->setVisible(visible);
 }
 
 void FormDataFileHost::tickVisualChoice()
 {
     // The pair shows exactly one choice: "Audio Data" may have been ticked before.
-    if (Check *visual = checkElement(m_controls, 0)) {
-        visual->setValue(1);
-    }
-    if (Check *audio = checkElement(m_controls, 1)) {
-        audio->setValue(0);
-    }
+    m_controls.Check5[0]->setValue(1);
+    m_controls.Check5[1]->setValue(0);
 }
 
 void FormDataFileHost::addResults(const QStringList &visual, const QStringList &audio)
 {
-    if (OwnerList *list = m_controls.control<OwnerList>(QStringLiteral("cl2"))) {
-        for (const QString &item : visual) {
-            list->AddItem(item);
-        }
+    for (const QString &item : visual) {
+        m_controls.cl2->AddItem(item);
     }
-    if (OwnerList *list = m_controls.control<OwnerList>(QStringLiteral("CL4"))) {
-        for (const QString &item : audio) {
-            list->AddItem(item);
-        }
+    for (const QString &item : audio) {
+        m_controls.CL4->AddItem(item);
     }
 }
 
@@ -160,8 +135,6 @@ void FormDataFileHost::setResultsCounter(int count)
         m_hooks.showResultsCount();
         return;
     }
-    if (Label *counter = m_controls.control<Label>(QStringLiteral("Label5"))) {
-        counter->setCaption(QStringLiteral("Data Collected: (") + QString::number(count) +
-                            QLatin1Char(')'));
-    }
+    m_controls.Label5->setCaption(QStringLiteral("Data Collected: (") + QString::number(count) +
+                                  QLatin1Char(')'));
 }

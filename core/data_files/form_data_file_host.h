@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/data_files/data_file_controls.h"
 #include "core/data_files/data_file_host.h"
 
 #include <functional>
 
-class FormControls;
-
-// The file commands' side of the main window over its form controls, found by name: the
-// results lists cl2 and CL4, the panels dd1 and DD2 (their titles are the settings saved), the
-// compare check box Check4, the Visual/Audio pair Check5 and the results counter Label5.
+// The file commands' side of the main window over its bound form controls: the results lists
+// cl2 and CL4, the panels dd1 and DD2 (their titles are the settings saved), the compare check
+// box Check4, the Visual/Audio pair Check5 and the results counter Label5.
 class FormDataFileHost : public DataFileHost
 {
 public:
@@ -29,7 +28,7 @@ public:
         std::function<void()> showResultsCount;
     };
 
-    FormDataFileHost(const FormControls &controls, Hooks hooks);
+    FormDataFileHost(const DataFileControls &controls, Hooks hooks);
 
     QStringList visualResults() const override;
     QStringList audioResults() const override;
@@ -52,6 +51,6 @@ public:
     void setResultsCounter(int count) override;
 
 private:
-    const FormControls &m_controls;
+    DataFileControls m_controls;
     Hooks m_hooks;
 };

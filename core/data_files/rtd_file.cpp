@@ -2,9 +2,8 @@
 
 #include "platform/ini/profile.h"
 #include "platform/ini/profile_document.h"
+#include "platform/ini/profile_syntax.h"
 #include "platform/number_text.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -84,39 +83,13 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
-QString decodedText(QByteArrayView bytes)
-{
-    if (isAscii(bytes)) {
-        return QString::fromLatin1(bytes);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-// A name as the profile functions compare it: case-folded. Nearly every name is ASCII and is
-// folded in place.
-QString foldedName(QByteArrayView name)
-{
-    return isAscii(name) ? QString::fromLatin1(name).toLower() : decodedText(name).toCaseFolded();
-}
-
-bool nameIs(QByteArrayView name, QLatin1StringView folded)
-{
-    if (isAscii(name)) {
-        return name.size() == folded.size() &&
-               QLatin1StringView(name).compare(folded, Qt::CaseInsensitive) == 0;
-    }
-    return foldedName(name) == folded;
-}
-
 // n for a key named "Data<n>" in any case, n from 1 without leading zeros; 0 for any other
 // name.
 int dataKeyNumber(QByteArrayView name)
 {
     if (!isAscii(name)) {
         // Letters beyond ASCII may fold to ASCII ones.
-        const QByteArray folded = foldedName(name).toUtf8();
+        const QByteArray folded = foldedProfileName(name).toUtf8();
         return isAscii(folded) ? dataKeyNumber(folded) : 0;
     }
     if (name.size() < 5 || name.size() > 9 ||
@@ -135,50 +108,6 @@ int dataKeyNumber(QByteArrayView name)
         number = number * 10 + (c - '0');
     }
     return number;
-}
-
-// Calls visit(name, value) for every entry of the first section named `section` (folded), in
-// file order, with the profile functions' reading: the name trimmed, the value trimmed and
-// stripped of one pair of quotes. One pass over the bytes, where a lookup per key would cost a
-// search each.
-template<class Visit>
-void forEachEntry(QByteArrayView bytes, QLatin1StringView section, Visit visit)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes = bytes.sliced(3);
-    }
-    bool inSection = false;
-    while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
-        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        const QByteArrayView text = line.trimmed();
-        if (text.startsWith('[')) {
-            const qsizetype close = text.indexOf(']');
-            if (close < 0) {
-                continue; // no header: a line the profile rules pass over
-            }
-            if (inSection) {
-                return; // only the first section of the name counts
-            }
-            inSection = nameIs(text.sliced(1, close - 1).trimmed(), section);
-            continue;
-        }
-        const qsizetype equals = text.indexOf('=');
-        if (!inSection || text.startsWith(';') || equals <= 0) {
-            continue;
-        }
-        const QByteArrayView name = text.first(equals).trimmed();
-        QByteArrayView value = line.sliced(line.indexOf('=') + 1).trimmed();
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front()) {
-            value = value.sliced(1, value.size() - 2);
-        }
-        visit(name, value);
-    }
 }
 
 // The settings of "RTDINFO" as whole numbers, 0 when missing, as GetPrivateProfileInt reads
@@ -204,15 +133,15 @@ InfoNumbers infoNumbers(QByteArrayView bytes)
                   {QLatin1StringView("dataitems"), &InfoNumbers::dataItems},
                   {QLatin1StringView("sample"), &InfoNumbers::sample}};
     InfoNumbers numbers;
-    forEachEntry(bytes, QLatin1StringView("rtdinfo"),
-                 [&](QByteArrayView name, QByteArrayView value) {
-                     for (Key &key : keys) {
-                         if (!key.seen && nameIs(name, key.name)) {
-                             key.seen = true;
-                             numbers.*key.field = profileIntValue(decodedText(value));
-                         }
-                     }
-                 });
+    forEachProfileEntry(bytes, QLatin1StringView("rtdinfo"),
+                        [&](QByteArrayView name, QByteArrayView value) {
+                            for (Key &key : keys) {
+                                if (!key.seen && profileNameIs(name, key.name)) {
+                                    key.seen = true;
+                                    numbers.*key.field = profileIntValue(profileString(value));
+                                }
+                            }
+                        });
     return numbers;
 }
 
@@ -271,6 +200,33 @@ std::optional<QString> plainNumberText(QStringView text)
     return QString::fromLatin1(result.data(), qsizetype(result.size()));
 }
 
+// The values of the keys "Data1" to "Data<limit>" of the "DATA" section, as views into
+// `text`, and which of them are present (the first key of each name counts). Views, not
+// strings: a file of the largest size would otherwise hold every item twice while the lists
+// are built.
+struct DataValues
+{
+    std::vector<QByteArrayView> values;
+    std::vector<bool> present;
+};
+
+DataValues dataValues(QByteArrayView text, int limit)
+{
+    DataValues data;
+    data.values.resize(size_t(std::max(limit, 0)));
+    data.present.resize(data.values.size());
+    forEachProfileEntry(
+        text, QLatin1StringView("data"), [&](QByteArrayView name, QByteArrayView value) {
+            const int number = dataKeyNumber(name);
+            // Another key, out of range, or not the first of its name.
+            if (number >= 1 && number <= limit && !data.present[size_t(number - 1)]) {
+                data.values[size_t(number - 1)] = value;
+                data.present[size_t(number - 1)] = true;
+            }
+        });
+    return data;
+}
+
 } // namespace
 
 QString valText(QStringView text)
@@ -279,19 +235,6 @@ QString valText(QStringView text)
         return *plain;
     }
     return formatDouble(Val(text));
-}
-
-std::vector<std::optional<QString>> rtdDataEntries(QByteArrayView bytes, int limit)
-{
-    std::vector<std::optional<QString>> entries(size_t(std::max(limit, 0)));
-    forEachEntry(bytes, QLatin1StringView("data"), [&](QByteArrayView name, QByteArrayView value) {
-        const int number = dataKeyNumber(name);
-        // Another key, out of range, or not the first of its name.
-        if (number >= 1 && number <= limit && !entries[size_t(number - 1)]) {
-            entries[size_t(number - 1)] = decodedText(value);
-        }
-    });
-    return entries;
 }
 
 std::optional<QByteArray> rtdFileText(const RtdSaveData &data)
@@ -336,6 +279,11 @@ std::optional<QByteArray> rtdFileText(const RtdSaveData &data)
 
 RtdContents readRtdFile(QByteArrayView bytes)
 {
+    // A file saved as UTF-16 or with CR line ends is decoded once, for both walks.
+    const std::optional<QByteArray> decoded = decodedProfileText(bytes);
+    if (decoded) {
+        bytes = *decoded;
+    }
     const InfoNumbers info = infoNumbers(bytes);
     RtdContents contents;
     contents.compare = info.sample == 1;
@@ -349,23 +297,22 @@ RtdContents readRtdFile(QByteArrayView bytes)
     // The count is only a hint: a hostile file may claim two billion items. Read no further
     // than the list can hold, and keep no more than the file has.
     const int claimed = std::clamp(info.dataItems, 0, MaxRtdItems);
-    std::vector<std::optional<QString>> items = rtdDataEntries(bytes, claimed);
-    int present = 0;
-    for (int i = 0; i < int(items.size()); ++i) {
-        if (items[size_t(i)]) {
-            *items[size_t(i)] = items[size_t(i)]->left(RtdItemLength);
-            present = i + 1;
-        }
+    const DataValues data = dataValues(bytes, claimed);
+    const auto last = std::find(data.present.rbegin(), data.present.rend(), true);
+    const qsizetype present = qsizetype(data.present.rend() - last);
+    contents.visual.reserve(present);
+    if (contents.compare) {
+        contents.audio.reserve(present);
     }
-    items.resize(size_t(present));
-
-    for (const std::optional<QString> &item : items) {
+    for (qsizetype i = 0; i < present; ++i) {
+        const QString item = data.present[size_t(i)]
+                                 ? profileString(data.values[size_t(i)]).left(RtdItemLength)
+                                 : QString();
         if (!contents.compare) {
-            const QString text = item.value_or(QString());
-            contents.visual << (isDecimalCommaNumber(text) ? withDecimalPoint(text) : text);
+            contents.visual << (isDecimalCommaNumber(item) ? withDecimalPoint(item) : item);
             continue;
         }
-        const auto pair = item ? splitPair(*item) : std::nullopt;
+        const auto pair = data.present[size_t(i)] ? splitPair(item) : std::nullopt;
         if (!pair) {
             continue;
         }

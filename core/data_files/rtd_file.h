@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 // A reaction-time data file (".rtd"): an INI file with the section "RTDINFO" (the experiment's
 // settings and the number of results) and the section "DATA" (one key "Data1", "Data2" ... per
@@ -43,20 +42,16 @@ inline constexpr int RtdItemLength = 19;
 // cannot be stored on one line.
 std::optional<QByteArray> rtdFileText(const RtdSaveData &data);
 
-// Reads a data file's bytes; any bytes give a result. The count "DataItems" is trusted only up
-// to MaxRtdItems and up to the highest "Data" key present. Outside compare mode every item is
-// listed as written (cut to 19 characters, a missing key as empty text), except that an item
-// written with a decimal comma ("0,35") is listed with a point. In compare mode an item without
-// a comma is skipped, and the two halves are read as numbers and listed in the general number
-// form ("0,35,0,41", written under a decimal-comma locale, reads as 0.35 and 0.41).
+// Reads a data file's bytes (8-bit text, or UTF-16LE with a byte-order mark; LF, CRLF or CR
+// line ends, as profile_syntax.h reads them); any bytes give a result. The count "DataItems" is
+// trusted only up to MaxRtdItems and up to the highest "Data" key present. Outside compare mode
+// every item is listed as written (cut to 19 characters, a missing key as empty text), except
+// that an item written with a decimal comma ("0,35") is listed with a point. In compare mode an
+// item without a comma is skipped, and the two halves are read as numbers and listed in the
+// general number form ("0,35,0,41", written under a decimal-comma locale, reads as 0.35 and
+// 0.41).
 RtdContents readRtdFile(QByteArrayView bytes);
 
 // Val(text) written in the general number form (formatDouble), as a compare item's halves are
 // listed: " .5" gives "0.5", "abc" gives "0".
 QString valText(QStringView text);
-
-// The values of the keys "Data1" to "Data<limit>" of a data file's "DATA" section, as the
-// profile functions read them (names in any case, the first section and the first key of a
-// name, blanks round values and one pair of quotes dropped); nothing for a missing key. One
-// pass over the bytes, where a lookup per key would cost a search each.
-std::vector<std::optional<QString>> rtdDataEntries(QByteArrayView bytes, int limit);

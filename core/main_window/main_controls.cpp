@@ -7,6 +7,7 @@
 #include "controls/lists/list_controls.h"
 #include "controls/lists/owner_list.h"
 #include "controls/toolbar/toolbar_controls.h"
+#include "core/main_window/control_binder.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
@@ -16,56 +17,7 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer_control.h"
-
-namespace {
-
-// Looks the controls up and collects the names that are missing or of another kind.
-class Binder
-{
-public:
-    explicit Binder(const FormControls &form)
-        : m_form(form)
-    {}
-
-    template<class T>
-    void single(T *&member, const char *name)
-    {
-        member = m_form.control<T>(QLatin1String(name));
-        if (!member) {
-            m_missing << QLatin1String(name);
-        }
-    }
-
-    // Elements 0 .. count - 1 of a control array that the form file places in full.
-    template<class T>
-    void elements(std::vector<T *> &member, const char *name, int count)
-    {
-        member.assign(static_cast<size_t>(count), nullptr);
-        ControlArray *array = m_form.array(QLatin1String(name));
-        for (int i = 0; i < count; ++i) {
-            member[static_cast<size_t>(i)] = array ? array->item<T>(i) : nullptr;
-            if (!member[static_cast<size_t>(i)]) {
-                m_missing << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-            }
-        }
-    }
-
-    void array(ControlArray *&member, const char *name)
-    {
-        member = m_form.array(QLatin1String(name));
-        if (!member || !member->at(0)) {
-            m_missing << QStringLiteral("%1(0)").arg(QLatin1String(name));
-        }
-    }
-
-    QStringList missing() const { return m_missing; }
-
-private:
-    const FormControls &m_form;
-    QStringList m_missing;
-};
-
-} // namespace
+#include "platform/log.h"
 
 FormControlRegistry MainControls::registry()
 {
@@ -77,9 +29,8 @@ FormControlRegistry MainControls::registry()
     return registry;
 }
 
-QStringList MainControls::bind(const FormControls &form)
+void MainControls::bind(ControlBinder &b)
 {
-    Binder b(form);
     b.single(Ptoolbar, "Ptoolbar");
     b.single(ThemedToolbar1, "ThemedToolbar1");
     b.single(P2, "P2");
@@ -172,5 +123,28 @@ QStringList MainControls::bind(const FormControls &form)
     b.elements(lbc, "lbc", 3);
     b.single(cmdBPc, "cmdBPc");
     b.elements(cmdarr, "cmdarr", 2);
-    return b.missing();
+
+    analysis.bind(b);
+    files.bind(b);
+}
+
+QStringList MainControls::bind(const FormControls &form)
+{
+    return bindControls(*this, form);
+}
+
+FormControls loadMainForm(QWidget &window, MainControls &controls, const QString &file)
+{
+    QString error;
+    std::optional<FormControls> loaded =
+        FormLoader(MainControls::registry()).loadFile(file, &window, &error);
+    if (!loaded) {
+        reportFatalError(QStringLiteral("main window form: ") + error);
+    }
+    const QStringList missing = controls.bind(*loaded);
+    if (!missing.isEmpty()) {
+        reportFatalError(QStringLiteral("main window form lacks: ") +
+                         missing.join(QStringLiteral(", ")));
+    }
+    return std::move(*loaded);
 }

@@ -5,12 +5,15 @@
 #include "controls/buttons/page_tabs.h"
 #include "controls/lists/list_view_ctl.h"
 #include "controls/toolbar/themed_toolbar.h"
+#include "core/analysis_views/analysis_controls.h"
+#include "core/data_files/data_file_controls.h"
 
 #include <QStringList>
 
 #include <vector>
 
 class ControlArray;
+class ControlBinder;
 class FormControlRegistry;
 class FormControls;
 class Frame;
@@ -24,6 +27,7 @@ class PictureBox;
 class Shape;
 class TextBox;
 class TimerControl;
+class QWidget;
 
 // The kinds of the program's own controls that the window holds. Code that reaches these
 // controls names these aliases (or uses auto), so it keeps compiling as the controls change.
@@ -139,7 +143,18 @@ struct MainControls
     static inline const QString FormFile = QStringLiteral(":/res/forms/main_window.json");
     static FormControlRegistry registry();
 
+    // The same window's controls as the analysis views and the data files reach them.
+    AnalysisControls analysis;
+    DataFileControls files;
+
     // Fills every member from the loaded form; returns the names it could not find with the
     // expected kind (none for a complete form file).
     QStringList bind(const FormControls &form);
+    void bind(ControlBinder &binder);
 };
+
+// Loads the window's form file onto `window` and binds every control. A form file that does
+// not load, or lacks a control or gives it another kind, ends the program through the
+// fatal-error path: the file is compiled in, so this is a fault of the build, not of the user.
+FormControls loadMainForm(QWidget &window, MainControls &controls,
+                          const QString &file = MainControls::FormFile);

@@ -1,48 +1,14 @@
 #include "platform/ini/profile_document.h"
 
-#include <QStringDecoder>
+#include "platform/ini/profile_syntax.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-enum class LineKind { Other, Header, Entry };
-
-struct ParsedLine
-{
-    LineKind kind = LineKind::Other;
-    QByteArrayView name;  // section or key name, trimmed
-    QByteArrayView value; // the raw text after "=", untrimmed
-};
-
-ParsedLine parseLine(QByteArrayView line)
-{
-    const QByteArrayView text = line.trimmed();
-    if (text.startsWith('[')) {
-        const qsizetype close = text.indexOf(']');
-        if (close < 0) {
-            return {};
-        }
-        return {LineKind::Header, text.sliced(1, close - 1).trimmed(), {}};
-    }
-    if (text.isEmpty() || text.startsWith(';')) {
-        return {};
-    }
-    const qsizetype equals = text.indexOf('=');
-    if (equals <= 0) {
-        return {};
-    }
-    const QByteArrayView name = text.first(equals).trimmed();
-    if (name.isEmpty()) {
-        return {};
-    }
-    return {LineKind::Entry, name, line.sliced(line.indexOf('=') + 1)};
-}
-
-// One line of the text: its bytes without the line end, and where the next line starts.
+// The document's own lines are read by offset: its text is never larger than 4 GB.
 struct Line
 {
     QByteArrayView text;
@@ -51,40 +17,8 @@ struct Line
 
 Line lineAt(const QByteArray &text, quint32 offset)
 {
-    const char *start = text.constData() + offset;
-    const size_t left = size_t(text.size()) - offset;
-    const char *newline = static_cast<const char *>(std::memchr(start, '\n', left));
-    const size_t length = newline ? size_t(newline - start) : left;
-    QByteArrayView line(start, qsizetype(length));
-    if (line.endsWith('\r')) {
-        line.chop(1);
-    }
-    return {line, newline ? quint32(offset + length + 1) : quint32(text.size())};
-}
-
-template<typename Visit>
-void forEachLine(const QByteArray &text, quint32 from, Visit visit)
-{
-    for (quint32 offset = from; offset < quint32(text.size());) {
-        const Line line = lineAt(text, offset);
-        visit(offset, line.text);
-        offset = line.next;
-    }
-}
-
-QString decodeText(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        return text;
-    }
-    return QString::fromLatin1(bytes);
-}
-
-QString foldedName(QByteArrayView bytes)
-{
-    return decodeText(bytes).toCaseFolded();
+    const ProfileTextLine line = profileLineAt(text, offset);
+    return {line.text, quint32(line.next)};
 }
 
 QString foldedName(QStringView name)
@@ -103,26 +37,16 @@ quint32 nameHash(QByteArrayView name, size_t seed)
 {
     char lower[64];
     if (name.size() > qsizetype(sizeof lower)) {
-        return foldedHash(foldedName(name), seed);
+        return foldedHash(foldedProfileName(name), seed);
     }
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if (c & 0x80) {
-            return foldedHash(foldedName(name), seed);
+            return foldedHash(foldedProfileName(name), seed);
         }
         lower[i] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
     }
     return quint32(qHash(QByteArrayView(lower, name.size()), seed));
-}
-
-// One pair of matching quotes round the whole value is not part of it.
-QByteArrayView unquoted(QByteArrayView value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        return value.sliced(1, value.size() - 2);
-    }
-    return value;
 }
 
 bool holdsLineBreak(const QString &text)
@@ -141,31 +65,31 @@ QByteArray entryLine(QByteArrayView name, const QString &value)
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
-    document.m_text = std::move(bytes);
-    if (document.m_text.startsWith(Utf8Bom)) {
-        document.m_start = quint32(Utf8Bom.size());
-    }
+    std::optional<QByteArray> decoded = decodedProfileText(bytes);
+    document.m_text = decoded ? std::move(*decoded) : std::move(bytes);
+    document.m_start = quint32(profileTextStart(document.m_text));
     // Counted first so that every table is allocated once at its exact size.
     size_t headers = 0;
     size_t entries = 0;
-    forEachLine(document.m_text, document.m_start, [&](quint32, QByteArrayView line) {
-        const LineKind kind = parseLine(line).kind;
-        headers += kind == LineKind::Header;
-        entries += kind == LineKind::Entry;
+    forEachProfileLine(document.m_text, document.m_start, [&](qsizetype, QByteArrayView line) {
+        const ProfileLineKind kind = parseProfileLine(line).kind;
+        headers += kind == ProfileLineKind::Header;
+        entries += kind == ProfileLineKind::Entry;
     });
     document.m_sections.reserve(headers + 1);
     document.m_sectionSlots.reserve(headers);
     document.m_keySlots.reserve(entries);
 
     document.m_sections.push_back({document.m_start, document.m_start});
-    forEachLine(document.m_text, document.m_start, [&](quint32 offset, QByteArrayView line) {
-        const ParsedLine parsed = parseLine(line);
+    forEachProfileLine(document.m_text, document.m_start, [&](qsizetype at, QByteArrayView line) {
+        const quint32 offset = quint32(at);
+        const ProfileLine parsed = parseProfileLine(line);
         const quint32 section = quint32(document.m_sections.size() - 1);
-        if (parsed.kind == LineKind::Header) {
+        if (parsed.kind == ProfileLineKind::Header) {
             document.m_sections.back().end = offset;
             document.m_sections.push_back({offset, offset});
             document.m_sectionSlots.push_back({nameHash(parsed.name, 0), section + 1});
-        } else if (parsed.kind == LineKind::Entry) {
+        } else if (parsed.kind == ProfileLineKind::Entry) {
             document.m_keySlots.push_back({nameHash(parsed.name, section), offset});
         }
     });
@@ -187,7 +111,7 @@ std::optional<quint32> ProfileDocument::findSection(const QString &folded) const
     auto slot = std::lower_bound(m_sectionSlots.begin(), m_sectionSlots.end(), Slot{hash, 0});
     for (; slot != m_sectionSlots.end() && slot->hash == hash; ++slot) {
         const Line header = lineAt(m_text, m_sections[slot->target].begin);
-        if (foldedName(parseLine(header.text).name) == folded) {
+        if (foldedProfileName(parseProfileLine(header.text).name) == folded) {
             return slot->target;
         }
     }
@@ -211,7 +135,7 @@ std::optional<quint32> ProfileDocument::findKeyLine(quint32 section, const QStri
             continue;
         }
         const Line line = lineAt(m_text, slot->target);
-        if (foldedName(parseLine(line.text).name) == folded) {
+        if (foldedProfileName(parseProfileLine(line.text).name) == folded) {
             return slot->target;
         }
     }
@@ -261,7 +185,7 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     } else {
         return std::nullopt;
     }
-    return decodeText(unquoted(parseLine(line).value.trimmed()));
+    return profileString(profileValue(parseProfileLine(line).value));
 }
 
 bool ProfileDocument::setValue(const QString &section, const QString &key, const QString &value)
@@ -288,7 +212,7 @@ bool ProfileDocument::setValue(const QString &section, const QString &key, const
         const auto replaced = m_replaced.find(*offset);
         const QByteArrayView line = replaced != m_replaced.end() ? QByteArrayView(replaced->second)
                                                                  : lineAt(m_text, *offset).text;
-        m_replaced[*offset] = entryLine(parseLine(line).name, value);
+        m_replaced[*offset] = entryLine(parseProfileLine(line).name, value);
         return true;
     }
     const QString addedKey = QString::number(*target) + QChar(0) + foldedKey;
@@ -300,7 +224,7 @@ bool ProfileDocument::setValue(const QString &section, const QString &key, const
     const auto existing = m_addedKeys.constFind(addedKey);
     if (existing != m_addedKeys.constEnd()) {
         QByteArray &line = lines[*existing];
-        line = entryLine(parseLine(line).name, value);
+        line = entryLine(parseProfileLine(line).name, value);
         return true;
     }
     lines.push_back(entryLine(keyName.toUtf8(), value));

@@ -9,16 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
-// The text of one INI file, parsed with the rules of the Windows profile-string functions:
-// section and key names are not case-sensitive, blanks round names and values do not count, a
-// value loses one pair of surrounding quotes when read, and only the first section of a name
-// and the first key of a name within it count. Every line the parser does not understand
-// (comments, blank lines, entries before the first section, lines without "=") is kept as it
-// is, so a write changes nothing but the entry it writes.
+// The text of one INI file, parsed with the rules of the Windows profile-string functions
+// (profile_syntax.h, whose walk it is built on): section and key names are not case-sensitive,
+// blanks round names and values do not count, a value loses one pair of surrounding quotes when
+// read, and only the first section of a name and the first key of a name within it count. Every
+// line the parser does not understand (comments, blank lines, entries before the first section,
+// lines without "=") is kept as it is, so a write changes nothing but the entry it writes.
 //
 // Bytes pass through: a line is decoded as UTF-8 when it is valid UTF-8 and as Latin-1
 // otherwise, so files written on Windows read as they were written and lines this program does
-// not write keep their exact bytes. What this program writes is UTF-8.
+// not write keep their exact bytes. What this program writes is UTF-8: a file read as UTF-16 is
+// written back as UTF-8 (without a byte-order mark), every line ending in CRLF.
 //
 // Settings and data files come from outside, so the parsed form stays small whatever the
 // content: the text is kept as read and indexed by offsets (8 bytes per section header and per
@@ -27,9 +28,10 @@
 class ProfileDocument
 {
 public:
-    // Reads CRLF and LF line ends alike. A lone CR does not end a line (nor does it for the
-    // Windows profile functions): it stays part of the line's text. Files over 4 GB are not
-    // supported (offsets are 32-bit); callers cap the size long before.
+    // Reads CRLF and LF line ends alike, and CR alone in a file without LF; a lone CR among LF
+    // line ends stays part of its line's text. UTF-16LE with a byte-order mark is decoded first.
+    // Files over 4 GB are not supported (offsets are 32-bit); callers cap the size long
+    // before.
     static ProfileDocument parse(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
     // The same for bytes the caller hands over: they are shared, not copied.
     static ProfileDocument fromBytes(QByteArray bytes);

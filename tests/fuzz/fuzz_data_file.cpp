@@ -5,8 +5,6 @@
 #include "core/analysis_views/data_sets.h"
 #include "core/analysis_views/spearman.h"
 #include "core/data_files/rtd_file.h"
-#include "platform/ini/profile.h"
-#include "platform/ini/profile_document.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,27 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const RtdContents contents = readRtdFile(bytes);
 
-    // The one-pass reader agrees with the profile document, key by key.
-    const ProfileDocument document = ProfileDocument::parse(bytes);
-    const auto number = [&](const char *key) {
-        const std::optional<QString> value = document.value(u"RTDINFO", QString::fromLatin1(key));
-        return value ? profileIntValue(*value) : 0;
-    };
-    const int viks = number("Viks");
-    const int attempts = number("Attempts");
-    if (contents.compare != (number("Sample") == 1) ||
-        contents.viks != (viks >= 1 && viks <= 5 ? std::optional<int>(viks) : std::nullopt) ||
-        contents.attempts !=
-            (attempts >= 4 && attempts <= 10 ? std::optional<int>(attempts) : std::nullopt)) {
-        std::abort();
-    }
-    constexpr int Checked = 64;
-    const std::vector<std::optional<QString>> entries = rtdDataEntries(bytes, Checked);
-    for (int n = 1; n <= Checked; ++n) {
-        if (entries[size_t(n - 1)] != document.value(u"DATA", QStringLiteral("Data%1").arg(n))) {
-            std::abort();
-        }
-    }
     if (contents.visual.size() > MaxRtdItems) {
         std::abort();
     }
@@ -64,17 +41,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const SpearmanTable table = spearmanTable(visual, audio);
     (void)rsText(table);
 
-    // Saving what was read and reading it again gives the same lists.
-    RtdSaveData save;
-    save.viks = QString::number(contents.viks.value_or(3));
-    save.attempts = QString::number(contents.attempts.value_or(4));
-    save.sample = contents.compare ? 1 : 0;
-    save.visual = contents.visual;
-    save.audio = contents.audio;
-    const std::optional<QByteArray> text = rtdFileText(save);
-    if (text && !contents.compare) {
-        const RtdContents again = readRtdFile(*text);
-        if (again.visual.size() > contents.visual.size()) {
+    // The reader against its own writer: what was read, saved and read again keeps every row
+    // and setting, and a second round changes nothing more (the first may still drop one pair
+    // of quotes that a value kept inside another).
+    const auto saved = [](const RtdContents &read) {
+        RtdSaveData save;
+        save.viks = QString::number(read.viks.value_or(3));
+        save.attempts = QString::number(read.attempts.value_or(4));
+        save.sample = read.compare ? 1 : 0;
+        save.visual = read.visual;
+        save.audio = read.audio;
+        return rtdFileText(save);
+    };
+    const auto same = [](const RtdContents &a, const RtdContents &b) {
+        return a.compare == b.compare && a.viks == b.viks && a.attempts == b.attempts &&
+               a.visual == b.visual && a.audio == b.audio;
+    };
+    if (const std::optional<QByteArray> once = saved(contents)) {
+        const RtdContents again = readRtdFile(*once);
+        if (again.visual.size() != contents.visual.size() || again.compare != contents.compare ||
+            (contents.viks && again.viks != contents.viks) ||
+            (contents.attempts && again.attempts != contents.attempts)) {
+            std::abort();
+        }
+        const std::optional<QByteArray> twice = saved(again);
+        if (!twice || !same(readRtdFile(*twice), again)) {
             std::abort();
         }
     }

@@ -3,6 +3,7 @@
 
 #include "tests/support/peak_memory.h"
 #include "tests/support/test_support.h"
+#include "tests/support/text_encodings.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,38 @@ TEST_F(IniTest, WindowsFileReadsAndKeepsItsBytes)
     EXPECT_TRUE(writeProfileString(QStringLiteral("RTDINFO"), QStringLiteral("Attempts"),
                                    QStringLiteral("4"), path()));
     EXPECT_EQ(readBytes(path()), original + "Attempts=4\r\n");
+}
+
+TEST_F(IniTest, SettingsReadTheSameInEveryEncodingAndLineEnd)
+{
+    const QStringList lines = {
+        "[Settings]",  "LastOpenedFolder = \"/home/j\u00f6rg/Reaction times\"",
+        "; a comment", "Sound1=bell.wav",
+        "[Other]",     "Sound1=wrong"};
+    for (const TextEncoding &encoding : TextEncodings) {
+        for (const LineEnd &end : LineEnds) {
+            SCOPED_TRACE(std::string(encoding.name) + ", " + end.name);
+            const QString file =
+                path(QStringLiteral("%1-%2.ini").arg(&encoding - TextEncodings).arg(end.name));
+            writeBytes(file, encoding.encode(withLineEnds(lines, end)));
+            EXPECT_EQ(readProfileString(QStringLiteral("settings"),
+                                        QStringLiteral("LastOpenedFolder"), {}, 255, file),
+                      QStringLiteral("/home/j\u00f6rg/Reaction times"));
+            EXPECT_EQ(readProfileString(QStringLiteral("Settings"), QStringLiteral("sound1"), {},
+                                        255, file),
+                      QStringLiteral("bell.wav"));
+            // Written back as 8-bit text with CRLF line ends, every other line kept.
+            ASSERT_TRUE(writeProfileString(QStringLiteral("Settings"), QStringLiteral("Sound1"),
+                                           QStringLiteral("horn.wav"), file));
+            const QByteArray mark = QByteArray(encoding.encode({})).startsWith("\xEF\xBB\xBF")
+                                        ? QByteArray("\xEF\xBB\xBF")
+                                        : QByteArray();
+            EXPECT_EQ(readBytes(file),
+                      mark + "[Settings]\r\nLastOpenedFolder = \"/home/j\xC3\xB6rg/Reaction "
+                             "times\"\r\n; a comment\r\nSound1=horn.wav\r\n[Other]\r\n"
+                             "Sound1=wrong\r\n");
+        }
+    }
 }
 
 TEST_F(IniTest, LargestDataFileReadsEntryByEntry)

@@ -257,7 +257,8 @@ inline QImage toolbarStrip()
                                       drawAverageBars, drawHistogram, drawScatter}));
 }
 
-// The sandy Tavvik's head on a sky-blue tile, for the window icon.
+// The sandy Tavvik's head on a sky-blue tile, for the window icon and the desktop's icon theme
+// (any size; drawn for 16 and 32 as the window uses them).
 inline QImage appIcon(int size)
 {
     QImage image = transparentCanvas(size, size);
@@ -271,7 +272,7 @@ inline QImage appIcon(int size)
     p.setBrush(QColor(120, 190, 90));
     p.drawChord(QRectF(-4 * edge, 22 * edge, 40 * edge, 20 * edge), 0, 180 * 16);
     p.translate(size / 2.0, size * 0.56);
-    const double scale = size == 16 ? 0.145 : 0.29;
+    const double scale = 0.29 * edge;
     p.scale(scale, scale);
     p.translate(0, 232);
     const Species species = sandyTavvik();

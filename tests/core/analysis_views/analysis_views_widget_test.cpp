@@ -62,7 +62,10 @@ protected:
         hooks.showBalloon = [this](const BalloonRequest &request) {
             m_balloons.push_back(request);
         };
-        m_views = std::make_unique<AnalysisViews>(*m_form, hooks);
+        QStringList missing;
+        m_controls = bindAnalysisForm<AnalysisControls>(*m_form, &missing);
+        ASSERT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+        m_views = std::make_unique<AnalysisViews>(m_controls, hooks);
         m_host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
     }
@@ -108,6 +111,7 @@ protected:
 
     QWidget m_host;
     std::optional<FormControls> m_form;
+    AnalysisControls m_controls;
     std::unique_ptr<AnalysisViews> m_views;
     bool m_averagesDown = true;
     std::vector<BalloonRequest> m_balloons;
@@ -189,7 +193,7 @@ TEST_F(AnalysisViewsWidgetTest, CompareBoxPlotsAndTheirDetails)
     savePicture("analysis_compare_boxplots.png");
     // Through the balloon message box itself, as the window shows it.
     FormAnalysisWindow::Hooks hooks;
-    AnalysisViews views(*m_form, hooks);
+    AnalysisViews views(m_controls, hooks);
     ScriptedMessageBoxes boxes;
     ScopedMessageBoxes install(boxes);
     m_views.reset();

@@ -304,4 +304,42 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
     }
 }
 
+TEST_F(DataFilesTest, OpenSaysSoWhenAFileGivesNoData)
+{
+    QByteArray utf32("\xFF\xFE\0\0", 4);
+    for (const char c : QByteArray("[DATA]\r\nData1=0.3\r\n")) {
+        utf32 += QByteArray(1, c) + QByteArray(3, '\0');
+    }
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"an empty file", {}},
+        {"a file saved as UTF-32", utf32},
+        {"a picture", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"settings without a result", "[RTDINFO]\r\nViks=3\r\nDataItems=0\r\nSample=0\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("nothing.rtd"));
+        write(file, c.bytes);
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        FakeHost host;
+        host.visual = {QStringLiteral("0.5")};
+        host.saved = true;
+        dialogs.answerFile(file);
+        EXPECT_FALSE(Open_Data(host));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  QStringLiteral("The data could not be read from ") + file + QLatin1Char('.'));
+        EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(host.log.isEmpty());
+        EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
+        EXPECT_TRUE(setting("LastOpenedFolder").isEmpty());
+    }
+}
+
 } // namespace

@@ -32,7 +32,10 @@ protected:
         hooks.selectViks = [this](int viks) { m_log << QStringLiteral("viks %1").arg(viks); };
         hooks.selectAttempts = [this](int a) { m_log << QStringLiteral("attempts %1").arg(a); };
         hooks.lockSettings = [this] { m_log << QStringLiteral("lock"); };
-        m_hostSide = std::make_unique<FormDataFileHost>(*m_form, hooks);
+        QStringList missing;
+        const auto controls = bindAnalysisForm<DataFileControls>(*m_form, &missing);
+        ASSERT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+        m_hostSide = std::make_unique<FormDataFileHost>(controls, hooks);
     }
     void TearDown() override { Ini_File = m_savedIni; }
 

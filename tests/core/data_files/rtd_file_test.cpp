@@ -1,6 +1,7 @@
 #include "core/data_files/rtd_file.h"
 
 #include "tests/support/test_support.h"
+#include "tests/support/text_encodings.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,33 @@ TEST(RtdFile, ReadsFixtureFiles)
         EXPECT_EQ(read.viks, c.viks);
         EXPECT_EQ(read.visual, c.visual);
         EXPECT_EQ(read.audio, c.audio);
+    }
+}
+
+TEST(RtdFile, OpensTheSameListsInEveryEncodingAndLineEnd)
+{
+    // Blanks, quotes, a name in another case and a comment, as hand-edited files have them.
+    const QStringList lines = {"; opened in a text editor",
+                               "[RTDINFO]",
+                               "Viks = 4",
+                               "attempts=\"6\"",
+                               "DataItems=3",
+                               "Sample=1",
+                               "",
+                               "[Data]",
+                               "Data1 = 0.31,0.4 ",
+                               "Data2='0.28,0.52'",
+                               "DATA3=0.35,0.47"};
+    for (const TextEncoding &encoding : TextEncodings) {
+        for (const LineEnd &end : LineEnds) {
+            SCOPED_TRACE(std::string(encoding.name) + ", " + end.name);
+            const RtdContents read = readRtdFile(encoding.encode(withLineEnds(lines, end)));
+            EXPECT_TRUE(read.compare);
+            EXPECT_EQ(read.viks, 4);
+            EXPECT_EQ(read.attempts, 6);
+            EXPECT_EQ(read.visual, QStringList({"0.31", "0.28", "0.35"}));
+            EXPECT_EQ(read.audio, QStringList({"0.4", "0.52", "0.47"}));
+        }
     }
 }
 

@@ -1,0 +1,93 @@
+#include "platform/ini/profile_syntax.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+} // namespace
+
+std::optional<QByteArray> decodedProfileText(QByteArrayView bytes)
+{
+    std::optional<QByteArray> text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        text = QString(utf16(bytes.sliced(2))).toUtf8();
+        bytes = *text;
+    }
+    if (!bytes.isEmpty() && !bytes.contains('\n') && bytes.contains('\r')) {
+        QByteArray lines = bytes.toByteArray();
+        lines.replace('\r', '\n');
+        text = std::move(lines);
+    }
+    return text;
+}
+
+qsizetype profileTextStart(QByteArrayView text)
+{
+    return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+ProfileLine parseProfileLine(QByteArrayView line)
+{
+    const QByteArrayView text = line.trimmed();
+    if (text.startsWith('[')) {
+        const qsizetype close = text.indexOf(']');
+        if (close < 0) {
+            return {};
+        }
+        return {ProfileLineKind::Header, text.sliced(1, close - 1).trimmed(), {}};
+    }
+    if (text.isEmpty() || text.startsWith(';')) {
+        return {};
+    }
+    const qsizetype equals = text.indexOf('=');
+    if (equals <= 0) {
+        return {};
+    }
+    const QByteArrayView name = text.first(equals).trimmed();
+    if (name.isEmpty()) {
+        return {};
+    }
+    return {ProfileLineKind::Entry, name, line.sliced(line.indexOf('=') + 1)};
+}
+
+QByteArrayView profileValue(QByteArrayView raw)
+{
+    const QByteArrayView value = raw.trimmed();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.sliced(1, value.size() - 2);
+    }
+    return value;
+}
+
+QString profileString(QByteArrayView bytes)
+{
+    if (isAscii(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString foldedProfileName(QByteArrayView name)
+{
+    return isAscii(name) ? QString::fromLatin1(name).toLower() : profileString(name).toCaseFolded();
+}
+
+bool profileNameIs(QByteArrayView name, QLatin1StringView folded)
+{
+    if (isAscii(name)) {
+        return name.size() == folded.size() &&
+               QLatin1StringView(name).compare(folded, Qt::CaseInsensitive) == 0;
+    }
+    return foldedProfileName(name) == folded;
+}
