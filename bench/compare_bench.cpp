@@ -67,7 +67,8 @@ public:
     explicit Session(const QString &file)
         : m_file(file)
     {
-        StartupResult started = Start_Up(QCoreApplication::applicationDirPath(), m_documents.path());
+        StartupResult started =
+            Start_Up(QCoreApplication::applicationDirPath(), m_documents.path());
         if (started.window && QTest::qWaitForWindowExposed(started.window.get())) {
             m_window = std::move(started.window);
             settle();

@@ -359,19 +359,8 @@ void FormAnalysisWindow::placeDetailButtons(const CompareButtons &buttons)
 
 void FormAnalysisWindow::setRankRows(const std::vector<QStringList> &rows)
 {
-    ListViewCtl *view = named<ListViewCtl>("ListViewCtl1");
-    if (!view) {
-        return;
-    }
-    view->Clear();
-    // Appended top first: the same rows in the same order as inserting each at the top in
-    // reverse, without moving every row down on each insertion.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int item = int(i);
-        view->ItemAdd(item, rows[i].value(0), 0, 0);
-        for (int column = 1; column < rows[i].size(); ++column) {
-            view->SubItemSet(item, column, rows[i][column], 0);
-        }
+    if (ListViewCtl *view = named<ListViewCtl>("ListViewCtl1")) {
+        view->replaceItems(rows, 0);
     }
 }
 

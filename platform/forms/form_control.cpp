@@ -63,6 +63,7 @@ void FormControl::applyGeometry()
 {
     m_self->setGeometry(pixelsFromTwips(m_left), pixelsFromTwips(m_top), pixelsFromTwips(m_width),
                         pixelsFromTwips(m_height));
+    geometryApplied();
 }
 
 void FormControl::ReadCommonProperties(const PropertyBag &bag)

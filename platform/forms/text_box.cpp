@@ -11,24 +11,50 @@ TextBox::TextBox(QWidget *parent)
 
 QString TextBox::Text() const
 {
-    QString text = toPlainText();
+    QString text = plainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
+}
+
+QString TextBox::plainText() const
+{
+    return m_pendingText ? *m_pendingText : toPlainText();
 }
 
 void TextBox::setText(const QString &text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (plain == toPlainText()) {
+    if (plain == plainText()) {
         return;
     }
-    setPlainText(plain);
+    if (isVisible()) {
+        m_pendingText.reset();
+        setPlainText(plain);
+        return;
+    }
+    m_pendingText = std::move(plain);
+    if (document()->isEmpty()) {
+        publishChange();
+    } else {
+        // Emptied now, so that the held-back resize lays out nothing; publishes the change.
+        setPlainText(QString());
+    }
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    if (m_pendingText) {
+        const QString text = std::move(*m_pendingText);
+        m_pendingText.reset();
+        setPlainText(text);
+    }
+    FormWidget<QPlainTextEdit>::showEvent(event);
 }
 
 void TextBox::publishChange()
 {
-    const QString text = toPlainText();
+    const QString text = plainText();
     if (text == m_publishedText) {
         return;
     }
