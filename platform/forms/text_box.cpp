@@ -1,5 +1,9 @@
 #include "platform/forms/text_box.h"
 
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QTextCursor>
+
 TextBox::TextBox(QWidget *parent)
     : FormWidget<QPlainTextEdit>(parent)
 {
@@ -18,7 +22,69 @@ QString TextBox::Text() const
 
 QString TextBox::plainText() const
 {
-    return m_pendingText ? *m_pendingText : toPlainText();
+    if (m_pendingText) {
+        return *m_pendingText;
+    }
+    return m_wrappedText ? *m_wrappedText : toPlainText();
+}
+
+void TextBox::showText(const QString &plain)
+{
+    if (isReadOnly() && m_multiLine && plain.size() >= LongText) {
+        const qreal width = wrapWidth();
+        if (std::optional<WrappedText> wrapped =
+                wrapAtBlanks(plain, QFontMetricsF(font()), width)) {
+            m_wrappedText = plain;
+            m_wrapped = std::move(*wrapped);
+            m_wrappedWidth = width;
+            setPlainText(m_wrapped.display);
+            return;
+        }
+    }
+    m_wrappedText.reset();
+    m_wrapped = {};
+    setPlainText(plain);
+}
+
+// The width a line of the document may take: the viewport's less the document's margins.
+qreal TextBox::wrapWidth() const
+{
+    return viewport()->width() - 2 * document()->documentMargin();
+}
+
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    if (m_wrappedText && !locked) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    FormWidget<QPlainTextEdit>::resizeEvent(event);
+    if (m_wrappedText && wrapWidth() != m_wrappedWidth) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    FormWidget<QPlainTextEdit>::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_wrappedText) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    if (!m_wrappedText) {
+        return FormWidget<QPlainTextEdit>::createMimeDataFromSelection();
+    }
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(unwrapped(m_wrapped, cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
 }
 
 void TextBox::setText(const QString &text)
@@ -30,10 +96,11 @@ void TextBox::setText(const QString &text)
     }
     if (isVisible()) {
         m_pendingText.reset();
-        setPlainText(plain);
+        showText(plain);
         return;
     }
     m_pendingText = std::move(plain);
+    m_wrappedText.reset();
     if (document()->isEmpty()) {
         publishChange();
     } else {
@@ -47,7 +114,7 @@ void TextBox::showEvent(QShowEvent *event)
     if (m_pendingText) {
         const QString text = std::move(*m_pendingText);
         m_pendingText.reset();
-        setPlainText(text);
+        showText(text);
     }
     FormWidget<QPlainTextEdit>::showEvent(event);
 }
@@ -66,6 +133,9 @@ void TextBox::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
     setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (m_wrappedText && !multiLine) {
+        showText(QString(*m_wrappedText));
+    }
 }
 
 void TextBox::setScrollBars(int scrollBars)

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -156,9 +158,20 @@ TEST(TextBoxControl, TextOfAHiddenBoxLaidOutWhenShown)
     QApplication::processEvents();
     EXPECT_EQ(box.Text(), listing);
     EXPECT_EQ(changes.count(), 1);
-    box.selectAll();
-    box.copy();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(listing).replace("\r\n", "\n"));
+    // Held as one paragraph per line, each laid out on one line as word wrap would break it.
+    for (const int width : {1500, 2400}) {
+        SCOPED_TRACE(width);
+        box.Move(0, 0, float(width), 600);
+        QApplication::processEvents();
+        const QTextBlock first = box.document()->findBlockByNumber(1);
+        EXPECT_GT(box.document()->blockCount(), 20);
+        EXPECT_EQ(first.layout()->lineCount(), 1);
+        EXPECT_EQ(first.next().layout()->lineCount(), 1);
+        EXPECT_EQ(box.Text(), listing);
+        box.selectAll();
+        box.copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(listing).replace("\r\n", "\n"));
+    }
     box.setText(listing);
     EXPECT_EQ(changes.count(), 1);
 }
