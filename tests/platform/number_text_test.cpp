@@ -62,6 +62,7 @@ TEST(NumberText, QuartersAsTheGeneralFormWritesThem)
     };
     // Past the digits allowed the general form goes scientific; other fractions go the long way.
     const Row rows[] = {
+        {"a half one digit too long", 1234567.5, 7, "1234568"},
         {"eight whole digits", 12345678.0, 7, "1.234568E+07"},
         {"ten million", 1e7, 7, "1E+07"},
         {"an eighth", 0.125, 7, "0.125"},
