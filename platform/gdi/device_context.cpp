@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -197,6 +198,52 @@ FillRuns borderFillRuns(QPoint seed, const QRect &bounds, const IsBorder &isBord
         }
     }
     return runs;
+}
+
+// The largest area of `likely` walked pixel by pixel.
+constexpr int SmallFill = 256;
+
+struct SmallRegion
+{
+    std::array<QPoint, SmallFill> pixels;
+    int count = 0;
+};
+
+// Puts into `region` the pixels 4-connected to `seed` within `bounds` (at most SmallFill
+// pixels) that are not the border; false when one of them lies on an edge of `bounds` that
+// `onInnerEdge` names, since the region may go on beyond it.
+template<class IsBorder, class OnInnerEdge>
+bool smallBorderFill(QPoint seed, const QRect &bounds, const IsBorder &isBorder,
+                     const OnInnerEdge &onInnerEdge, SmallRegion &region)
+{
+    std::array<bool, SmallFill> seen{};
+    const auto index = [&](int px, int py) {
+        return size_t((py - bounds.top()) * bounds.width() + (px - bounds.left()));
+    };
+    region.pixels[0] = seed;
+    region.count = 1;
+    seen[index(seed.x(), seed.y())] = true;
+    // The region's pixels double as the list still to look around.
+    for (int next = 0; next < region.count; ++next) {
+        const QPoint at = region.pixels[size_t(next)];
+        if (onInnerEdge(at.x(), at.y())) {
+            return false;
+        }
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            const QPoint near = at + step;
+            // QRect::contains is a call into the library; this is the hot loop.
+            const bool inside = near.x() >= bounds.left() && near.x() <= bounds.right() &&
+                                near.y() >= bounds.top() && near.y() <= bounds.bottom();
+            if (!inside || seen[index(near.x(), near.y())]) {
+                continue;
+            }
+            seen[index(near.x(), near.y())] = true;
+            if (!isBorder(near.x(), near.y())) {
+                region.pixels[size_t(region.count++)] = near;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -450,14 +497,27 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border, const QRect &
     // its four neighbours within `likely` too, and they were looked at.
     const QRect image = m_image->rect();
     const QRect bounds = likely.intersected(image);
+    const QRgb fillRgb = rgbOf(m_brushColor);
+    const auto onInnerEdge = [&](int px, int py) {
+        return (px == bounds.left() && bounds.left() > 0) ||
+               (px == bounds.right() && bounds.right() < image.right()) ||
+               (py == bounds.top() && bounds.top() > 0) ||
+               (py == bounds.bottom() && bounds.bottom() < image.bottom());
+    };
     std::optional<FillRuns> runs;
-    if (bounds.contains(x, y)) {
+    if (bounds.contains(x, y) && bounds.width() * bounds.height() <= SmallFill) {
+        // A data point's few pixels: walked one by one, with no allocation.
+        SmallRegion region;
+        if (smallBorderFill(QPoint(x, y), bounds, isBorder, onInnerEdge, region)) {
+            for (int i = 0; i < region.count; ++i) {
+                writer.put(region.pixels[size_t(i)].x(), region.pixels[size_t(i)].y(), fillRgb);
+            }
+            return true;
+        }
+    } else if (bounds.contains(x, y)) {
         runs = borderFillRuns(QPoint(x, y), bounds, isBorder);
         const bool escapes = std::any_of(runs->begin(), runs->end(), [&](const FillRun &run) {
-            return (run.x0 == bounds.left() && bounds.left() > 0) ||
-                   (run.x1 == bounds.right() && bounds.right() < image.right()) ||
-                   (run.y == bounds.top() && bounds.top() > 0) ||
-                   (run.y == bounds.bottom() && bounds.bottom() < image.bottom());
+            return onInnerEdge(run.x0, run.y) || onInnerEdge(run.x1, run.y);
         });
         if (escapes) {
             runs.reset();
@@ -466,7 +526,6 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border, const QRect &
     if (!runs) {
         runs = borderFillRuns(QPoint(x, y), image, isBorder);
     }
-    const QRgb fillRgb = rgbOf(m_brushColor);
     for (const FillRun &run : *runs) {
         for (int px = run.x0; px <= run.x1; ++px) {
             writer.put(px, run.y, fillRgb);
