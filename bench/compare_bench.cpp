@@ -3,7 +3,8 @@
 // the recording view), "Show Coordinates" and "Show Boxplots". Each measured step runs in a
 // window of its own, started as the program starts it, after the steps that come before it; the
 // events a step leaves behind (the deferred resizes of boxes shown, the repaints) are part of it.
-// The goal is at most 100 ms for every step, the first click included.
+// The goal is at most 100 ms for every step, the first click included. The Averages and Groups
+// commands on the same file are measured the same way, for their listings of 32,767 values.
 
 #include "controls/buttons/gel_button.h"
 #include "controls/toolbar/themed_toolbar.h"
@@ -26,12 +27,13 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
 constexpr int Pairs = 32767;
 
-enum class Step { Open, Compare, ShowCoordinates, ShowBoxplots, CompareAgain };
+enum class Step { Open, Compare, ShowCoordinates, ShowBoxplots, CompareAgain, Averages, Groups };
 
 QStringList resultTexts(unsigned seed)
 {
@@ -96,6 +98,12 @@ public:
         case Step::ShowBoxplots:
             QTest::mouseClick(c.cmdBPc, Qt::LeftButton);
             break;
+        case Step::Averages:
+            clickToolbar(7);
+            break;
+        case Step::Groups:
+            clickToolbar(8);
+            break;
         }
         settle();
     }
@@ -136,8 +144,12 @@ void CompareStep(benchmark::State &state, Step measured)
 {
     const QTemporaryDir folder;
     const QString file = writeCompareFile(folder);
-    const Step order[] = {Step::Open, Step::Compare, Step::ShowCoordinates, Step::ShowBoxplots,
-                          Step::CompareAgain};
+    // The Averages and Groups commands, whose listings are as long, right after the file.
+    const bool otherView = measured == Step::Averages || measured == Step::Groups;
+    const std::vector<Step> order =
+        otherView ? std::vector<Step>{Step::Open, measured}
+                  : std::vector<Step>{Step::Open, Step::Compare, Step::ShowCoordinates,
+                                      Step::ShowBoxplots, Step::CompareAgain};
     for (auto _ : state) {
         Session session(file);
         if (!session.ok()) {
@@ -178,6 +190,14 @@ BENCHMARK_CAPTURE(CompareStep, ShowBoxplots, Step::ShowBoxplots)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompareStep, CompareAgain, Step::CompareAgain)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompareStep, Averages, Step::Averages)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompareStep, Groups, Step::Groups)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
