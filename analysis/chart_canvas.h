@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/gdi/device_context.h"
 
+#include <QRect>
 #include <QString>
 
 // The chart palette.
@@ -72,6 +73,12 @@ public:
     // Border flood fill with the fill colour, 4-connected, up to exactly `border`; nothing
     // when the seed is outside the box or on the border colour.
     virtual void floodFill(int x, int y, OleColor border) = 0;
+    // The same fill, looked for first within `likely`: cheap for a small region found there.
+    virtual void floodFillWithin(int x, int y, OleColor border, const QRect &likely)
+    {
+        Q_UNUSED(likely);
+        floodFill(x, y, border);
+    }
     // The colour at (x, y); CLR_INVALID outside the box.
     virtual OleColor pixel(int x, int y) const = 0;
     // Text through Draw_Text with its cell's top-left corner at (x, y).
@@ -93,6 +100,15 @@ public:
         setFillColor(fillColor);
         setFillStyle(BrushStyle::Solid);
         floodFill(x, y, foreColor());
+    }
+    // A data point: the circle of radius r about (x, y) filled from its centre as fillFrom
+    // fills. The pen's outline closes the circle, so the fill is looked for inside it first.
+    void marker(int x, int y, int r, OleColor fillColor)
+    {
+        circle(x, y, r);
+        setFillColor(fillColor);
+        setFillStyle(BrushStyle::Solid);
+        floodFillWithin(x, y, foreColor(), QRect(x - r, y - r, 2 * r, 2 * r));
     }
 };
 

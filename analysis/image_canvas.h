@@ -33,6 +33,10 @@ public:
     void lineTo(int x, int y) override { m_dc.lineTo(x, y); }
     void ellipse(int left, int top, int right, int bottom) override;
     void floodFill(int x, int y, OleColor border) override { m_dc.floodFillBorder(x, y, border); }
+    void floodFillWithin(int x, int y, OleColor border, const QRect &likely) override
+    {
+        m_dc.floodFillBorder(x, y, border, likely);
+    }
     OleColor pixel(int x, int y) const override { return m_dc.pixel(x, y); }
     void drawText(int x, int y, const QString &text, const TextOptions &options) override;
     void refresh() override {}

@@ -90,6 +90,11 @@ void PictureBoxCanvas::floodFill(int x, int y, OleColor border)
     m_box.hDC().floodFillBorder(x, y, border);
 }
 
+void PictureBoxCanvas::floodFillWithin(int x, int y, OleColor border, const QRect &likely)
+{
+    m_box.hDC().floodFillBorder(x, y, border, likely);
+}
+
 OleColor PictureBoxCanvas::pixel(int x, int y) const
 {
     return m_box.hDC().pixel(x, y);

@@ -29,6 +29,7 @@ public:
     void lineTo(int x, int y) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void floodFill(int x, int y, OleColor border) override;
+    void floodFillWithin(int x, int y, OleColor border, const QRect &likely) override;
     OleColor pixel(int x, int y) const override;
     void drawText(int x, int y, const QString &text, const TextOptions &options) override;
     void refresh() override;

@@ -1,7 +1,7 @@
 // The list view filled the way the rank table fills it, at the list's full size of 32,767
 // rows: Clear, then each row inserted at the top with its five other cells, then the visible
-// page repainted. The reference appends the same rows to a plain QTreeWidget and repaints it,
-// measured in the same run, so the figures read as ratios.
+// page repainted; and the same rows given in one batch. The reference appends the same rows to a
+// plain QTreeWidget and repaints it, measured in the same run, so the figures read as ratios.
 
 #include "controls/lists/list_view_ctl.h"
 
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,9 +33,8 @@ const std::vector<std::array<QString, 6>> &rows()
     return texts;
 }
 
-void ListViewRankTableFill(benchmark::State &state)
+ListViewCtl *rankTable(QWidget &form)
 {
-    QWidget form;
     auto *view = new ListViewCtl(&form);
     view->setGeometry(0, 0, 520, 300);
     view->Initialize();
@@ -45,6 +45,13 @@ void ListViewRankTableFill(benchmark::State &state)
     view->setViewMode(1);
     view->setFullRowSelect(true);
     view->setRaiseSubItemPrePaint(true);
+    return view;
+}
+
+void ListViewRankTableFill(benchmark::State &state)
+{
+    QWidget form;
+    ListViewCtl *view = rankTable(form);
     for (auto _ : state) {
         view->Clear();
         for (const auto &row : rows()) {
@@ -57,6 +64,22 @@ void ListViewRankTableFill(benchmark::State &state)
     }
 }
 BENCHMARK(ListViewRankTableFill)->Unit(benchmark::kMillisecond);
+
+// The same rows in one batch, as the program fills the rank table.
+void ListViewRankTableBatch(benchmark::State &state)
+{
+    QWidget form;
+    ListViewCtl *view = rankTable(form);
+    std::vector<QStringList> texts;
+    for (const auto &row : rows()) {
+        texts.push_back(QStringList(row.begin(), row.end()));
+    }
+    for (auto _ : state) {
+        view->replaceItems(texts, 0);
+        benchmark::DoNotOptimize(view->grab());
+    }
+}
+BENCHMARK(ListViewRankTableBatch)->Unit(benchmark::kMillisecond);
 
 void ReferenceTreeWidgetAppend(benchmark::State &state)
 {

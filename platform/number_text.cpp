@@ -3,18 +3,61 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The common case of whole numbers, halves and quarters (data values, ranks and their
+// differences) without the round trip through scientific text: such a value with at most
+// `significantDigits` digits (its fraction counted) is exact in that many digits, so its plain
+// text is what the general form gives. Nothing for any other value.
+std::optional<QString> quarterText(double value, int significantDigits)
+{
+    const double quarters = std::abs(value) * 4.0; // exact: a power of two
+    if (!(quarters < 1e16) || quarters != std::trunc(quarters)) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<long long>(quarters) / 4;
+    const auto fraction = static_cast<int>(static_cast<long long>(quarters) % 4);
+    static constexpr int fractionDigits[] = {0, 2, 1, 2};
+    long long limit = 1; // 10 to the power of the digits left for the whole part
+    for (int i = fractionDigits[fraction]; i < significantDigits; ++i) {
+        limit *= 10;
+    }
+    if (whole >= limit) {
+        return std::nullopt;
+    }
+    char buffer[32];
+    char *end = buffer;
+    if (value < 0) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, buffer + 24, whole).ptr;
+    static constexpr const char *fractions[] = {"", ".25", ".5", ".75"};
+    for (const char *c = fractions[fraction]; *c != '\0'; ++c) {
+        *end++ = *c;
+    }
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+} // namespace
 
 QString formatGeneral(double value, int significantDigits)
 {
+    if (value == 0.0) {
+        return QStringLiteral("0");
+    }
+    if (significantDigits >= 3 && significantDigits <= 15) {
+        if (std::optional<QString> text = quarterText(value, significantDigits)) {
+            return *std::move(text);
+        }
+    }
     if (std::isnan(value)) {
         return QStringLiteral("NaN");
     }
     if (std::isinf(value)) {
         return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    }
-    if (value == 0.0) {
-        return QStringLiteral("0");
     }
     // Round to the wanted significant digits first; the exponent of the rounded value decides
     // between the fixed and the scientific form (9.9999999 rounds up to 10).

@@ -129,8 +129,7 @@ void Draw_Scatter_Graph(ChartCanvas &canvas, const ChartInputs &inputs,
         for (const auto &[v, a] : pairs) {
             if (isClassValue(v) && isClassValue(a)) {
                 const QPoint p = at(v, a);
-                canvas.circle(p.x(), p.y(), 3);
-                canvas.fillFrom(p.x(), p.y(), ChartColor::Green);
+                canvas.marker(p.x(), p.y(), 3, ChartColor::Green);
             }
         }
     }
@@ -155,8 +154,7 @@ void Draw_Scatter_Graph(ChartCanvas &canvas, const ChartInputs &inputs,
         if (plotted) {
             canvas.setPenWidth(1);
             const QPoint mean = at(visualSummary.Mean, audioSummary.Mean);
-            canvas.circle(mean.x(), mean.y(), 4);
-            canvas.fillFrom(mean.x(), mean.y(), ChartColor::Red);
+            canvas.marker(mean.x(), mean.y(), 4, ChartColor::Red);
         }
     }
 

@@ -474,6 +474,21 @@ bool ListViewCtl::Clear()
     return m_listView && m_listView->deleteAllItems();
 }
 
+bool ListViewCtl::replaceItems(const std::vector<QStringList> &rows, int Icon)
+{
+    if (!m_listView) {
+        return false;
+    }
+    m_listView->replaceAllItems(rows, Icon);
+    // As ItemAdd leaves it: the first item inserted took the focus, and the flag tells whether
+    // the last insertion was that first one (no insertion leaves it alone).
+    if (!rows.empty()) {
+        m_firstItem = rows.size() == 1;
+        setItemFocused(0, true);
+    }
+    return true;
+}
+
 bool ListViewCtl::Sort(int Column, int SortOrder, int SortType)
 {
     Q_UNUSED(Column);

@@ -7,8 +7,10 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class ListViewEvents;
 class StdFont;
@@ -135,6 +137,9 @@ public:
     int ItemHitTest(float X, float Y) const;
     bool SubItemSet(int Item, int SubItem, const QString &Text, int Icon);
     bool Clear();
+    // Clear, then for each row i: ItemAdd(i, first text, 0, Icon) and SubItemSet(i, c, text c,
+    // Icon) for the other texts, in one batch: the list view is reset once, not per cell.
+    bool replaceItems(const std::vector<QStringList> &rows, int Icon);
     // Sorting is not offered: False, and the order stays.
     bool Sort(int Column = 0, int SortOrder = 1, int SortType = 0);
     int Count() const;

@@ -1,6 +1,8 @@
 #include "core/analysis_views/analysis_data.h"
 
+#include "analysis/chart_canvas.h"
 #include "analysis/charts/charts.h"
+#include "analysis/maths.h"
 #include "core/analysis_views/analysis_window.h"
 #include "core/analysis_views/averages.h"
 #include "core/analysis_views/spearman.h"
@@ -11,6 +13,15 @@
 namespace {
 
 constexpr int GroupedPlaces = 2; // the Groups and Compare views work in hundredths
+
+// The visual and audio sets cut to the pairs they make.
+std::pair<DataSet, DataSet> pairsOf(std::span<const std::int32_t> visual,
+                                    std::span<const std::int32_t> audio)
+{
+    const size_t pairs = std::min(visual.size(), audio.size());
+    return {DataSet(visual.begin(), visual.begin() + std::ptrdiff_t(pairs)),
+            DataSet(audio.begin(), audio.begin() + std::ptrdiff_t(pairs))};
+}
 
 RevealGroup revealGroup(int group)
 {
@@ -101,24 +112,80 @@ void AnalysisData::Get_Compare_Data()
     const QStringList visual = m_window.visualResults();
     if (visual.isEmpty()) {
         m_window.setListing(Listing::Compare, NoResultsMessage);
+        m_listedPairs.reset();
         return;
     }
     m_groupedSet = dataSetOf(visual, GroupedPlaces);
     m_averagesSet = dataSetOf(m_window.audioResults(), GroupedPlaces);
-    Add_SR_Data(m_groupedSet, m_averagesSet);
-    const size_t pairs = std::min(m_groupedSet.size(), m_averagesSet.size());
-    m_window.setListing(Listing::Compare, pairs < 2 ? NoAudioResultsMessage
-                                                    : pairListing(m_groupedSet, m_averagesSet));
+    std::pair<DataSet, DataSet> pairs = pairsOf(m_groupedSet, m_averagesSet);
+    if (pairs != m_rankedPairs) {
+        Add_SR_Data(m_groupedSet, m_averagesSet);
+    } else {
+        Averages_Summary.Spearman_rs = m_rs.value_or(0.0);
+    }
+    if (pairs != m_listedPairs) {
+        m_window.setListing(Listing::Compare, pairs.first.size() < 2
+                                                  ? NoAudioResultsMessage
+                                                  : pairListing(pairs.first, pairs.second));
+        m_listedPairs = std::move(pairs);
+    }
+
+    // Both charts sort the sets in place, so their key is taken from the sets as built.
     const ChartInputs inputs = chartInputs();
-    Draw_Scatter_Graph(m_window.canvas(ChartBox::pFR0), inputs, m_groupedSet, m_averagesSet,
-                       Visual_Summary, Audio_Summary);
-    drawCompareBoxPlots();
+    ChartCanvas &boxPlots = m_window.canvas(ChartBox::pFR2);
+    ChartKey boxPlotsKey{m_groupedSet, m_averagesSet, inputs.compareBoxPlotCaption,
+                         QSize(boxPlots.width(), boxPlots.height())};
+    const bool scatterDrawn = drawScatterGraph(inputs);
+    if (boxPlotsKey != m_boxPlotsKey) {
+        drawCompareBoxPlots();
+        m_boxPlotsKey = std::move(boxPlotsKey);
+    } else {
+        reapplyCompareBoxPlots();
+        if (!scatterDrawn) {
+            Bubble_Sort(m_groupedSet);
+            Bubble_Sort(m_averagesSet);
+        }
+    }
     m_compareReady = true;
+}
+
+bool AnalysisData::drawScatterGraph(const ChartInputs &inputs)
+{
+    ChartCanvas &canvas = m_window.canvas(ChartBox::pFR0);
+    const std::pair<DataSet, DataSet> pairs = pairsOf(m_groupedSet, m_averagesSet);
+    ChartKey key{pairs.first, pairs.second, inputs.scatterCaption,
+                 QSize(canvas.width(), canvas.height())};
+    if (key == m_scatterKey) {
+        return false;
+    }
+    Draw_Scatter_Graph(canvas, inputs, m_groupedSet, m_averagesSet, Visual_Summary, Audio_Summary);
+    m_scatterKey = std::move(key);
+    return true;
+}
+
+void AnalysisData::reapplyCompareBoxPlots()
+{
+    // What Draw_Compare_BoxPlots writes of a summary; an empty set left its summary alone.
+    const auto reapply = [](Data_Summary &summary, const Data_Summary &drawn, bool written) {
+        if (!written) {
+            return;
+        }
+        summary.Count = drawn.Count;
+        summary.Lowest = drawn.Lowest;
+        summary.Highest = drawn.Highest;
+        summary.Median = drawn.Median;
+        summary.Q1 = drawn.Q1;
+        summary.Q3 = drawn.Q3;
+    };
+    reapply(Visual_Summary, m_boxPlotVisual, !m_groupedSet.empty());
+    reapply(Audio_Summary, m_boxPlotAudio, !m_averagesSet.empty());
+    m_window.placeDetailButtons(m_boxPlotButtons);
 }
 
 void AnalysisData::Add_SR_Data(std::span<const std::int32_t> visual,
                                std::span<const std::int32_t> audio)
 {
+    m_rankedPairs = pairsOf(visual, audio);
     const SpearmanTable table = spearmanTable(visual, audio);
     m_window.setSumD2(sumD2Text(table));
     if (table.rs) {
@@ -287,9 +354,15 @@ void AnalysisData::drawCFCurve()
 
 void AnalysisData::drawCompareBoxPlots()
 {
-    m_window.placeDetailButtons(Draw_Compare_BoxPlots(m_window.canvas(ChartBox::pFR2),
-                                                      chartInputs(), m_groupedSet, m_averagesSet,
-                                                      Visual_Summary, Audio_Summary));
+    m_boxPlotButtons =
+        Draw_Compare_BoxPlots(m_window.canvas(ChartBox::pFR2), chartInputs(), m_groupedSet,
+                              m_averagesSet, Visual_Summary, Audio_Summary);
+    m_window.placeDetailButtons(m_boxPlotButtons);
+    m_boxPlotVisual = Visual_Summary;
+    m_boxPlotAudio = Audio_Summary;
+    // Drawn on the sets as they stand, which a Groups or Averages request may have replaced:
+    // the next compare request draws again.
+    m_boxPlotsKey.reset();
 }
 
 void AnalysisData::drawCorrelationScale()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "analysis/chart_inputs.h"
+#include "analysis/charts/charts.h"
 #include "core/analysis_views/data_sets.h"
 
+#include <QSize>
+
 #include <optional>
+#include <utility>
 
 class AnalysisWindow;
 
@@ -23,7 +27,10 @@ public:
     void Get_Grouped_Data();
     // The Compare view: both sets in hundredths, the rank table, the pairs' listing, the
     // scatter graph and the compare box plots. Pairs are counted up to the shorter list; with
-    // fewer than 2 the listing shows the no-data message and rs is "N/A".
+    // fewer than 2 the listing shows the no-data message and rs is "N/A". What is already shown
+    // for the same inputs is left as it is: the rank table and the listing are filled again only
+    // for other pairs, and each chart is drawn again only for other data, another caption of
+    // its button or another size of its box (the sets are sorted all the same).
     void Get_Compare_Data();
     void Add_SR_Data(std::span<const std::int32_t> visual, std::span<const std::int32_t> audio);
 
@@ -63,7 +70,23 @@ public:
     const DataSet &groupedSet() const { return m_groupedSet; }
 
 private:
+    // What one drawing of a compare chart depended on.
+    struct ChartKey
+    {
+        DataSet visual;
+        DataSet audio;
+        QString caption;
+        QSize size;
+
+        bool operator==(const ChartKey &) const = default;
+    };
+
     void reveal(int group, int index);
+    // Draws the scatter graph unless it shows these pairs with this caption at this size
+    // already; whether it drew.
+    bool drawScatterGraph(const ChartInputs &inputs);
+    // Puts back what the compare box plots wrote, as drawing them again would.
+    void reapplyCompareBoxPlots();
 
     AnalysisWindow &m_window;
     DataSet m_averagesSet;
@@ -75,4 +98,14 @@ private:
     bool m_compareReady = false;
     // rs of the last rank table with at least two pairs.
     std::optional<double> m_rs;
+    // The pairs the rank table was filled from and the pairs the listing shows (nothing while
+    // it shows a message), as visual and audio sets cut to the pairs.
+    std::optional<std::pair<DataSet, DataSet>> m_rankedPairs;
+    std::optional<std::pair<DataSet, DataSet>> m_listedPairs;
+    // The compare charts as last drawn, and what the box plots wrote besides their pixels.
+    std::optional<ChartKey> m_scatterKey;
+    std::optional<ChartKey> m_boxPlotsKey;
+    CompareButtons m_boxPlotButtons;
+    Data_Summary m_boxPlotVisual;
+    Data_Summary m_boxPlotAudio;
 };

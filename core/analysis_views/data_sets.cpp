@@ -127,11 +127,17 @@ QString setListing(std::span<const std::int32_t> set)
 
 QString pairListing(std::span<const std::int32_t> visual, std::span<const std::int32_t> audio)
 {
-    QString listing;
+    // Built as bytes and converted once, as the set's listing is.
     const size_t rows = std::min(visual.size(), audio.size());
+    std::string listing;
+    listing.reserve(rows * 12);
+    char digits[16];
     for (size_t i = 0; i < rows; ++i) {
-        listing += QLatin1Char('(') + QString::number(visual[i]) + QLatin1Char(',') +
-                   QString::number(audio[i]) + QStringLiteral("), ");
+        listing += '(';
+        listing.append(digits, std::to_chars(digits, digits + sizeof digits, visual[i]).ptr);
+        listing += ',';
+        listing.append(digits, std::to_chars(digits, digits + sizeof digits, audio[i]).ptr);
+        listing += "), ";
     }
-    return listing;
+    return QString::fromLatin1(listing.data(), qsizetype(listing.size()));
 }

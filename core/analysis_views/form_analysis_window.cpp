@@ -307,17 +307,7 @@ void FormAnalysisWindow::placeDetailButtons(const CompareButtons &buttons)
 
 void FormAnalysisWindow::setRankRows(const std::vector<QStringList> &rows)
 {
-    ListViewCtl *view = m_controls.ListViewCtl1;
-    view->Clear();
-    // Appended top first: the same rows in the same order as inserting each at the top in
-    // reverse, without moving every row down on each insertion.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int item = int(i);
-        view->ItemAdd(item, rows[i].value(0), 0, 0);
-        for (int column = 1; column < rows[i].size(); ++column) {
-            view->SubItemSet(item, column, rows[i][column], 0);
-        }
-    }
+    m_controls.ListViewCtl1->replaceItems(rows, 0);
 }
 
 void FormAnalysisWindow::setSumD2(const QString &text)

@@ -65,6 +65,7 @@ void FormControl::applyGeometry()
 {
     m_self->setGeometry(pixelsFromTwips(m_left), pixelsFromTwips(m_top), pixelsFromTwips(m_width),
                         pixelsFromTwips(m_height));
+    geometryApplied();
 }
 
 std::optional<QFont> storedFont(const PropertyBag &bag)

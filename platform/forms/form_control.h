@@ -69,6 +69,9 @@ public:
 protected:
     // For FormWidget only: records the control's own Visible flag.
     void recordVisible(bool visible) { m_visible = visible; }
+    // Called once the widget has been given the geometry of Left, Top, Width and Height. A
+    // visible widget has had its resize event by then; a hidden one gets it only when shown.
+    virtual void geometryApplied() {}
 
 private:
     void applyGeometry();

@@ -188,6 +188,20 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     syncImageSize();
+    reportSize();
+}
+
+void PictureBox::geometryApplied()
+{
+    reportSize();
+}
+
+void PictureBox::reportSize()
+{
+    if (size() == m_reportedSize) {
+        return;
+    }
+    m_reportedSize = size();
     emit Resize();
 }
 

@@ -13,7 +13,9 @@
 // the pixel units drawings are computed in. Resizing keeps what was drawn in the part that
 // remains and paints new area with the back colour.
 //
-// The Resize signal comes with Qt's resize event, for a hidden box when it is shown.
+// Resize is raised when the box's size changes, once per new size: at once when the form places
+// a hidden box too (Qt holds a hidden widget's resize event back until it is shown), and never
+// for the held-back event itself, since showing a box does not resize it.
 //
 // Properties keep their form names: ForeColor is the pen and text colour, DrawWidth and
 // DrawStyle the pen, FillColor and FillStyle the brush that closed shapes and flood fills use.
@@ -105,8 +107,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void geometryApplied() override;
 
 private:
+    // Raises Resize when the size differs from the one last reported.
+    void reportSize();
+
     // The image follows the widget's size at once, also while hidden (Qt delivers the resize
     // event of a hidden widget only when it is shown).
     void syncImageSize() const;
@@ -121,4 +127,5 @@ private:
     int m_drawStyle = vbSolid;
     int m_fillStyle = vbFSTransparent;
     bool m_pressed = false;
+    QSize m_reportedSize;
 };

@@ -1,5 +1,9 @@
 #include "platform/forms/text_box.h"
 
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QTextCursor>
+
 TextBox::TextBox(QWidget *parent)
     : FormWidget<QPlainTextEdit>(parent)
 {
@@ -11,24 +15,113 @@ TextBox::TextBox(QWidget *parent)
 
 QString TextBox::Text() const
 {
-    QString text = toPlainText();
+    QString text = plainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
+}
+
+QString TextBox::plainText() const
+{
+    if (m_pendingText) {
+        return *m_pendingText;
+    }
+    return m_wrappedText ? *m_wrappedText : toPlainText();
+}
+
+void TextBox::showText(const QString &plain)
+{
+    if (isReadOnly() && m_multiLine && plain.size() >= LongText) {
+        const qreal width = wrapWidth();
+        if (std::optional<WrappedText> wrapped =
+                wrapAtBlanks(plain, QFontMetricsF(font()), width)) {
+            m_wrappedText = plain;
+            m_wrapped = std::move(*wrapped);
+            m_wrappedWidth = width;
+            setPlainText(m_wrapped.display);
+            return;
+        }
+    }
+    m_wrappedText.reset();
+    m_wrapped = {};
+    setPlainText(plain);
+}
+
+// The width a line of the document may take: the viewport's less the document's margins.
+qreal TextBox::wrapWidth() const
+{
+    return viewport()->width() - 2 * document()->documentMargin();
+}
+
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    if (m_wrappedText && !locked) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    FormWidget<QPlainTextEdit>::resizeEvent(event);
+    if (m_wrappedText && wrapWidth() != m_wrappedWidth) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    FormWidget<QPlainTextEdit>::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_wrappedText) {
+        showText(QString(*m_wrappedText));
+    }
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    if (!m_wrappedText) {
+        return FormWidget<QPlainTextEdit>::createMimeDataFromSelection();
+    }
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(unwrapped(m_wrapped, cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
 }
 
 void TextBox::setText(const QString &text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (plain == toPlainText()) {
+    if (plain == plainText()) {
         return;
     }
-    setPlainText(plain);
+    if (isVisible()) {
+        m_pendingText.reset();
+        showText(plain);
+        return;
+    }
+    m_pendingText = std::move(plain);
+    m_wrappedText.reset();
+    if (document()->isEmpty()) {
+        publishChange();
+    } else {
+        // Emptied now, so that the held-back resize lays out nothing; publishes the change.
+        setPlainText(QString());
+    }
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    if (m_pendingText) {
+        const QString text = std::move(*m_pendingText);
+        m_pendingText.reset();
+        showText(text);
+    }
+    FormWidget<QPlainTextEdit>::showEvent(event);
 }
 
 void TextBox::publishChange()
 {
-    const QString text = toPlainText();
+    const QString text = plainText();
     if (text == m_publishedText) {
         return;
     }
@@ -40,6 +133,9 @@ void TextBox::setMultiLine(bool multiLine)
 {
     m_multiLine = multiLine;
     setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (m_wrappedText && !multiLine) {
+        showText(QString(*m_wrappedText));
+    }
 }
 
 void TextBox::setScrollBars(int scrollBars)

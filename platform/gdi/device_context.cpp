@@ -6,9 +6,11 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -134,6 +136,114 @@ std::int64_t halfSpan(std::int64_t w, std::int64_t h, std::int64_t ry)
         --d;
     }
     return d;
+}
+
+// One row's stretch of a border flood fill, x0 to x1 inclusive.
+struct FillRun
+{
+    int y = 0;
+    int x0 = 0;
+    int x1 = 0;
+};
+using FillRuns = std::vector<FillRun>;
+
+// The runs of the region 4-connected to `seed` within `bounds` whose pixels are not the border
+// (`isBorder`); `seed` is inside `bounds` and not a border pixel. The fill colour may equal
+// colours already in the region, so progress is tracked apart from the pixels: per row of
+// `bounds`, the runs found so far.
+template<class IsBorder>
+FillRuns borderFillRuns(QPoint seed, const QRect &bounds, const IsBorder &isBorder)
+{
+    std::vector<std::vector<std::pair<int, int>>> found(static_cast<std::size_t>(bounds.height()));
+    auto visited = [&](int px, int py) {
+        for (const auto &[from, to] : found[static_cast<std::size_t>(py - bounds.top())]) {
+            if (px >= from && px <= to) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto open = [&](int px, int py) { return !isBorder(px, py) && !visited(px, py); };
+    FillRuns runs;
+    std::vector<QPoint> stack{seed};
+    while (!stack.empty()) {
+        const QPoint next = stack.back();
+        stack.pop_back();
+        const int sy = next.y();
+        if (!open(next.x(), sy)) {
+            continue;
+        }
+        int x0 = next.x();
+        int x1 = next.x();
+        while (x0 > bounds.left() && open(x0 - 1, sy)) {
+            --x0;
+        }
+        while (x1 < bounds.right() && open(x1 + 1, sy)) {
+            ++x1;
+        }
+        found[static_cast<std::size_t>(sy - bounds.top())].emplace_back(x0, x1);
+        runs.push_back({sy, x0, x1});
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < bounds.top() || ny > bounds.bottom()) {
+                continue;
+            }
+            bool inRun = false;
+            for (int px = x0; px <= x1; ++px) {
+                const bool fillable = open(px, ny);
+                if (fillable && !inRun) {
+                    stack.emplace_back(px, ny);
+                }
+                inRun = fillable;
+            }
+        }
+    }
+    return runs;
+}
+
+// The largest area of `likely` walked pixel by pixel.
+constexpr int SmallFill = 256;
+
+struct SmallRegion
+{
+    std::array<QPoint, SmallFill> pixels;
+    int count = 0;
+};
+
+// Puts into `region` the pixels 4-connected to `seed` within `bounds` (at most SmallFill
+// pixels) that are not the border; false when one of them lies on an edge of `bounds` that
+// `onInnerEdge` names, since the region may go on beyond it.
+template<class IsBorder, class OnInnerEdge>
+bool smallBorderFill(QPoint seed, const QRect &bounds, const IsBorder &isBorder,
+                     const OnInnerEdge &onInnerEdge, SmallRegion &region)
+{
+    std::array<bool, SmallFill> seen{};
+    const auto index = [&](int px, int py) {
+        return size_t((py - bounds.top()) * bounds.width() + (px - bounds.left()));
+    };
+    region.pixels[0] = seed;
+    region.count = 1;
+    seen[index(seed.x(), seed.y())] = true;
+    // The region's pixels double as the list still to look around.
+    for (int next = 0; next < region.count; ++next) {
+        const QPoint at = region.pixels[size_t(next)];
+        if (onInnerEdge(at.x(), at.y())) {
+            return false;
+        }
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            const QPoint near = at + step;
+            // QRect::contains is a call into the library; this is the hot loop.
+            const bool inside = near.x() >= bounds.left() && near.x() <= bounds.right() &&
+                                near.y() >= bounds.top() && near.y() <= bounds.bottom();
+            if (!inside || seen[index(near.x(), near.y())]) {
+                continue;
+            }
+            seen[index(near.x(), near.y())] = true;
+            if (!isBorder(near.x(), near.y())) {
+                region.pixels[size_t(region.count++)] = near;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -362,12 +472,15 @@ void DeviceContext::wideEllipse(const QRect &box)
 
 bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
 {
+    return floodFillBorder(x, y, border, QRect());
+}
+
+bool DeviceContext::floodFillBorder(int x, int y, OleColor border, const QRect &likely)
+{
     if (!isValid() || x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) {
         return false;
     }
     const QRgb borderRgb = rgbOf(border) & 0xFFFFFFu;
-    const int w = m_image->width();
-    const int h = m_image->height();
     PixelWriter writer(*m_image);
     auto isBorder = [&](int px, int py) {
         const QRgb rgb = writer.isDirect() ? writer.at(px, py) : m_image->pixel(px, py);
@@ -379,53 +492,43 @@ bool DeviceContext::floodFillBorder(int x, int y, OleColor border)
     if (m_brushStyle == BrushStyle::Null) {
         return true;
     }
+    // The region is found before anything is painted. Found within `likely`, it is the whole
+    // region when it touches no edge of `likely` inside the image: every pixel it holds then has
+    // its four neighbours within `likely` too, and they were looked at.
+    const QRect image = m_image->rect();
+    const QRect bounds = likely.intersected(image);
     const QRgb fillRgb = rgbOf(m_brushColor);
-    // The fill colour may equal colours already in the region, so progress is tracked apart
-    // from the pixels themselves: per row, the runs filled so far. Fills are mostly small (a
-    // data point, a box), so this costs a few runs where a map of the whole image would cost
-    // clearing it on every fill.
-    std::vector<std::vector<std::pair<int, int>>> filledRuns(static_cast<std::size_t>(h));
-    auto visited = [&](int px, int py) {
-        for (const auto &[from, to] : filledRuns[static_cast<std::size_t>(py)]) {
-            if (px >= from && px <= to) {
-                return true;
-            }
-        }
-        return false;
+    const auto onInnerEdge = [&](int px, int py) {
+        return (px == bounds.left() && bounds.left() > 0) ||
+               (px == bounds.right() && bounds.right() < image.right()) ||
+               (py == bounds.top() && bounds.top() > 0) ||
+               (py == bounds.bottom() && bounds.bottom() < image.bottom());
     };
-    auto open = [&](int px, int py) { return !isBorder(px, py) && !visited(px, py); };
-    std::vector<QPoint> stack{QPoint(x, y)};
-    while (!stack.empty()) {
-        const QPoint seed = stack.back();
-        stack.pop_back();
-        const int sy = seed.y();
-        if (!open(seed.x(), sy)) {
-            continue;
-        }
-        int x0 = seed.x();
-        int x1 = seed.x();
-        while (x0 > 0 && open(x0 - 1, sy)) {
-            --x0;
-        }
-        while (x1 < w - 1 && open(x1 + 1, sy)) {
-            ++x1;
-        }
-        filledRuns[static_cast<std::size_t>(sy)].emplace_back(x0, x1);
-        for (int px = x0; px <= x1; ++px) {
-            writer.put(px, sy, fillRgb);
-        }
-        for (const int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h) {
-                continue;
+    std::optional<FillRuns> runs;
+    if (bounds.contains(x, y) && bounds.width() * bounds.height() <= SmallFill) {
+        // A data point's few pixels: walked one by one, with no allocation.
+        SmallRegion region;
+        if (smallBorderFill(QPoint(x, y), bounds, isBorder, onInnerEdge, region)) {
+            for (int i = 0; i < region.count; ++i) {
+                writer.put(region.pixels[size_t(i)].x(), region.pixels[size_t(i)].y(), fillRgb);
             }
-            bool inRun = false;
-            for (int px = x0; px <= x1; ++px) {
-                const bool fillable = open(px, ny);
-                if (fillable && !inRun) {
-                    stack.emplace_back(px, ny);
-                }
-                inRun = fillable;
-            }
+            return true;
+        }
+    } else if (bounds.contains(x, y)) {
+        runs = borderFillRuns(QPoint(x, y), bounds, isBorder);
+        const bool escapes = std::any_of(runs->begin(), runs->end(), [&](const FillRun &run) {
+            return onInnerEdge(run.x0, run.y) || onInnerEdge(run.x1, run.y);
+        });
+        if (escapes) {
+            runs.reset();
+        }
+    }
+    if (!runs) {
+        runs = borderFillRuns(QPoint(x, y), image, isBorder);
+    }
+    for (const FillRun &run : *runs) {
+        for (int px = run.x0; px <= run.x1; ++px) {
+            writer.put(px, run.y, fillRgb);
         }
     }
     return true;

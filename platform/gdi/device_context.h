@@ -92,6 +92,10 @@ public:
     // `border` (red, green and blue compared). Returns false, changing nothing, when the seed
     // is outside the image or is itself the border colour. A null brush paints nothing.
     bool floodFillBorder(int x, int y, OleColor border);
+    // The same fill, looked for first within `likely` (such as the box of an ellipse just drawn
+    // around the seed): cheap for a small region found there, and the same pixels wherever the
+    // region turns out to be.
+    bool floodFillBorder(int x, int y, OleColor border, const QRect &likely);
 
     // The colour at (x, y) with red in the low byte; CLR_INVALID outside the image.
     OleColor pixel(int x, int y) const;

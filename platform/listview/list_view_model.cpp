@@ -185,6 +185,16 @@ void ListViewModel::removeAllRows()
     endResetModel();
 }
 
+void ListViewModel::replaceAllRows(std::deque<ListViewRow> rows)
+{
+    if (m_rows.empty() && rows.empty()) {
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
 int ListViewModel::insertColumnAt(int index)
 {
     const int count = static_cast<int>(m_columns.size());

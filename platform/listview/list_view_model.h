@@ -64,6 +64,8 @@ public:
     int insertRow(int index, ListViewRow row);
     bool removeRowAt(int index);
     void removeAllRows();
+    // Every row replaced at once, with one reset of the views.
+    void replaceAllRows(std::deque<ListViewRow> rows);
     int insertColumnAt(int index);
     bool removeColumnAt(int index);
     bool setColumn(int index, const ListViewColumn &column);

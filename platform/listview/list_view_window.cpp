@@ -457,6 +457,27 @@ bool ListViewWindow::deleteAllItems()
     return true;
 }
 
+void ListViewWindow::replaceAllItems(const std::vector<QStringList> &rows, int image)
+{
+    const auto columns = static_cast<qsizetype>(m_model->columnCount());
+    const quint32 state = hasStyle(Style::CheckBoxes) ? stateImageBits(1) : 0;
+    std::deque<ListViewRow> items;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QStringList &texts = rows[i];
+        ListViewRow row;
+        row.cells.reserve(static_cast<size_t>(std::max<qsizetype>(texts.size(), 1)));
+        row.cells.push_back(ListViewCell{texts.value(0), image});
+        for (qsizetype column = 1; column < std::min(texts.size(), columns); ++column) {
+            row.cells.push_back(ListViewCell{texts[column], image});
+        }
+        row.lParam = static_cast<qintptr>(i);
+        row.ownState = state;
+        row.reportedState = state;
+        items.push_back(std::move(row));
+    }
+    m_model->replaceAllRows(std::move(items));
+}
+
 bool ListViewWindow::setItemText(int item, int subItem, const QString &text)
 {
     return m_model->setCellText(item, subItem, text);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ItemStateReporter;
 class ListViewModel;
@@ -122,6 +123,11 @@ public:
     int insertItem(int item, const QString &text, int indent, int image, qintptr lParam);
     bool deleteItem(int item);
     bool deleteAllItems();
+    // Every item replaced by `rows`, top first: row i's texts are item i's text and its
+    // sub-items' (those beyond the last column are dropped), each cell with image `image`, and
+    // lParam i. The same items as deleting all and inserting and filling each in turn, with one
+    // reset of the views instead of a notification per cell.
+    void replaceAllItems(const std::vector<QStringList> &rows, int image);
     bool setItemText(int item, int subItem, const QString &text);
     // The text, or an empty text for an item or sub-item that does not exist.
     QString itemText(int item, int subItem) const;

@@ -1,4 +1,5 @@
 #include "list_view_test_support.h"
+#include "platform/listview/list_view_model.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,60 @@ TEST(ListViewCtl, RankTableRowsReadBackInReverseOrderOfInsertion)
     EXPECT_EQ(host.view->Count(), 1);
     EXPECT_EQ(host.view->ColumnCount(), 6);
     EXPECT_EQ(host.view->SubItemText(0, 5), QStringLiteral("0.25"));
+}
+
+// The whole table in one batch gives the items the calls one by one give: texts, icons, the
+// value each item was inserted with, the focus on the first item and the first-item flag.
+TEST(ListViewCtl, BatchFillGivesTheItemsOfTheCallsOneByOne)
+{
+    struct Row
+    {
+        const char *name;
+        std::vector<QStringList> before;
+        std::vector<QStringList> rows;
+    };
+    const QStringList full{"31", "2.5", "40", "3", "-0.5", "0.25"};
+    const Row rows[] = {
+        {"three rows into an empty table", {}, {full, {"25", "1", "22", "1", "0", "0"}, full}},
+        {"one row over three", {full, full, full}, {{"7", "1", "8", "1", "0", "0"}}},
+        {"nothing over one row", {full}, {}},
+        {"short and long rows", {}, {{"5"}, full + QStringList{"beyond the columns"}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::array<ListViewHost, 2> hosts{makeListView(), makeListView()};
+        for (ListViewHost &host : hosts) {
+            setUpRankTable(*host.view);
+            host.view->replaceItems(row.before, 0);
+        }
+        ListViewCtl &oneByOne = *hosts[0].view;
+        oneByOne.Clear();
+        for (size_t i = 0; i < row.rows.size(); ++i) {
+            const int item = static_cast<int>(i);
+            oneByOne.ItemAdd(item, row.rows[i].value(0), 0, 0);
+            for (int column = 1; column < row.rows[i].size(); ++column) {
+                oneByOne.SubItemSet(item, column, row.rows[i][column], 0);
+            }
+        }
+        ListViewCtl &batch = *hosts[1].view;
+        batch.replaceItems(row.rows, 0);
+
+        ASSERT_EQ(batch.Count(), oneByOne.Count());
+        EXPECT_EQ(batch.firstItemFlag(), oneByOne.firstItemFlag());
+        const ListViewModel &expected = *oneByOne.listView()->model();
+        const ListViewModel &got = *batch.listView()->model();
+        for (int item = 0; item < batch.Count(); ++item) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(batch.ItemFocused(item), oneByOne.ItemFocused(item));
+            EXPECT_EQ(got.row(item)->lParam, expected.row(item)->lParam);
+            EXPECT_EQ(got.row(item)->ownState, expected.row(item)->ownState);
+            ASSERT_EQ(got.row(item)->cells.size(), expected.row(item)->cells.size());
+            for (int column = 0; column < 6; ++column) {
+                EXPECT_EQ(batch.SubItemText(item, column), oneByOne.SubItemText(item, column));
+                EXPECT_EQ(batch.SubItemIcon(item, column), oneByOne.SubItemIcon(item, column));
+            }
+        }
+    }
 }
 
 TEST(ListViewCtl, FontSizeSetOnTheReturnedObjectRefontsTheList)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,19 +247,29 @@ TEST(DeviceContext, BorderFloodFill)
         {"seed left of the image does nothing", {-1, 2}, false, start},
         {"seed below the image does nothing", {2, 10}, false, start},
     };
+    // Where the fill is looked for first changes nothing: the frame itself, a part of its
+    // inside that the region passes, the whole image, a corner, none.
+    const std::optional<QRect> guesses[] = {std::nullopt,      QRect(1, 1, 6, 4),
+                                            QRect(2, 2, 2, 1), QRect(0, 0, 10, 10),
+                                            QRect(6, 5, 4, 5), QRect()};
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        QImage image = whiteImage(10, 10);
-        DeviceContext dc(&image);
-        for (int y = 0; y < 10; ++y) {
-            for (int x = 0; x < 10; ++x) {
-                const char c = start[y][x];
-                dc.setPixel(x, y, c == '#' ? Black : c == 'f' ? Fill : White);
+        for (const std::optional<QRect> &likely : guesses) {
+            SCOPED_TRACE(std::string(row.name) + (likely ? " near a guess" : ""));
+            QImage image = whiteImage(10, 10);
+            DeviceContext dc(&image);
+            for (int y = 0; y < 10; ++y) {
+                for (int x = 0; x < 10; ++x) {
+                    const char c = start[y][x];
+                    dc.setPixel(x, y, c == '#' ? Black : c == 'f' ? Fill : White);
+                }
             }
+            dc.setBrush(Fill, BrushStyle::Solid);
+            const bool filled = likely
+                                    ? dc.floodFillBorder(row.seed.x(), row.seed.y(), Black, *likely)
+                                    : dc.floodFillBorder(row.seed.x(), row.seed.y(), Black);
+            EXPECT_EQ(filled, row.result);
+            EXPECT_EQ(picture(dc), row.expected);
         }
-        dc.setBrush(Fill, BrushStyle::Solid);
-        EXPECT_EQ(dc.floodFillBorder(row.seed.x(), row.seed.y(), Black), row.result);
-        EXPECT_EQ(picture(dc), row.expected);
     }
 }
 

@@ -36,6 +36,44 @@ TEST(NumberText, GeneralFormOfDoubles)
     EXPECT_EQ(formatDouble(-0.000123).toStdString(), "-0.000123");
 }
 
+// Whole numbers, halves and quarters take a short way to their text; it must be the text the
+// general form gives, which for values exact in the digits allowed is the shortest plain one,
+// as QString::number's 'g' form writes it.
+TEST(NumberText, QuartersAsTheGeneralFormWritesThem)
+{
+    const auto check = [](double value, int digits) {
+        const QString expected = QString::number(value, 'g', digits);
+        ASSERT_EQ(formatGeneral(value, digits), expected) << value;
+    };
+    for (int quarters = -100000; quarters <= 100000; ++quarters) {
+        check(quarters / 4.0, 7);
+        check(quarters / 4.0, 15);
+    }
+    for (const double edge : {99999.25, 99999.75, 999999.5, 9999999.0, 1e14 - 0.5, 1e15 - 1}) {
+        check(edge, edge < 1e7 ? 7 : 15);
+        check(-edge, edge < 1e7 ? 7 : 15);
+    }
+    struct Row
+    {
+        const char *name;
+        double value;
+        int digits;
+        const char *expected;
+    };
+    // Past the digits allowed the general form goes scientific; other fractions go the long way.
+    const Row rows[] = {
+        {"a half one digit too long", 1234567.5, 7, "1234568"},
+        {"eight whole digits", 12345678.0, 7, "1.234568E+07"},
+        {"ten million", 1e7, 7, "1E+07"},
+        {"an eighth", 0.125, 7, "0.125"},
+        {"negative quarter", -0.25, 7, "-0.25"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(formatGeneral(row.value, row.digits).toStdString(), row.expected);
+    }
+}
+
 TEST(NumberText, ValReadsTheLongestLeadingNumber)
 {
     struct Row

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +93,33 @@ TEST(PictureBox, ResizeKeepsTheDrawingAndSignals)
     EXPECT_EQ(box.hDC().pixel(29, 24), Back);
     box.hDC().setPixel(29, 24, Black); // the context follows the new image
     EXPECT_EQ(box.Point(29 * 15, 24 * 15), Black);
+}
+
+// A box placed while hidden reports its new size at once, as the form places it; showing it
+// later resizes nothing (Qt's held-back resize event raises no second Resize).
+TEST(PictureBox, ShowingAHiddenBoxDoesNotResizeIt)
+{
+    QWidget form;
+    form.resize(200, 200);
+    QWidget page(&form);
+    page.setGeometry(0, 0, 200, 200);
+    page.hide();
+    PictureBox box(&page);
+    box.Move(0, 0, 1500, 900);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy resized(&box, &PictureBox::Resize);
+
+    box.Move(150, 150, 1800, 1200);
+    EXPECT_EQ(resized.count(), 1) << "placed while hidden";
+    box.Move(300, 300, 1800, 1200);
+    EXPECT_EQ(resized.count(), 1) << "moved, same size";
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(resized.count(), 1) << "shown";
+    EXPECT_EQ(box.image().size(), QSize(120, 80));
+    box.Move(0, 0, 2100, 1200);
+    EXPECT_EQ(resized.count(), 2) << "placed while shown";
 }
 
 TEST(PictureBox, ShowsItsImage)

@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -125,6 +130,50 @@ TEST(TextBoxControl, CrLfTextAndChangeOnRealChanges)
     box.setLocked(true);
     QTest::keyClicks(&box, "y");
     EXPECT_TRUE(box.Text().endsWith(QLatin1String("!x")));
+}
+
+// A long listing given to a hidden box is laid out once, when the box is shown at its size; the
+// program reads the new text at once, and the user selects and copies the same text.
+TEST(TextBoxControl, TextOfAHiddenBoxLaidOutWhenShown)
+{
+    Host host;
+    QWidget page(&host.widget);
+    page.hide();
+    TextBox box(&page);
+    box.setMultiLine(true);
+    box.setLocked(true);
+    box.setText(QStringLiteral("\r\nan old listing"));
+    QSignalSpy changes(&box, &TextBox::Change);
+    QString listing = QStringLiteral("\r\n");
+    for (int i = 0; i < 3000; ++i) {
+        listing += QString::number(i % 97 + 10) + QStringLiteral(", ");
+    }
+    box.setText(listing);
+    box.Move(0, 0, 1500, 600);
+    EXPECT_EQ(box.Text(), listing);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(box.document()->isEmpty()) << "nothing laid out while hidden";
+
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.Text(), listing);
+    EXPECT_EQ(changes.count(), 1);
+    // Held as one paragraph per line, each laid out on one line as word wrap would break it.
+    for (const int width : {1500, 2400}) {
+        SCOPED_TRACE(width);
+        box.Move(0, 0, float(width), 600);
+        QApplication::processEvents();
+        const QTextBlock first = box.document()->findBlockByNumber(1);
+        EXPECT_GT(box.document()->blockCount(), 20);
+        EXPECT_EQ(first.layout()->lineCount(), 1);
+        EXPECT_EQ(first.next().layout()->lineCount(), 1);
+        EXPECT_EQ(box.Text(), listing);
+        box.selectAll();
+        box.copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(listing).replace("\r\n", "\n"));
+    }
+    box.setText(listing);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST(FrameControl, CaptionAndBorderlessFrame)

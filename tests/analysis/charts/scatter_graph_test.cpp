@@ -1,7 +1,11 @@
 #include "analysis/charts/charts.h"
+#include "analysis/image_canvas.h"
 #include "tests/analysis/charts/chart_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace charttest;
 
@@ -169,4 +173,51 @@ TEST(ScatterGraph, MeanPointIsTheOnlyRedAndStaysRedUnderAPoint)
         << "no red outside the mean point";
     const CanvasCall first = drawn.canvas.callsOf(CanvasOp::Ellipse).front();
     EXPECT_EQ(drawn.canvas.pixel(first.box.left() + 3, first.box.top() + 3), ChartColor::Green);
+}
+
+namespace {
+
+// A canvas that fills every data point with the general border fill, as points were filled
+// before they were looked for inside their circle.
+class GeneralFillCanvas : public ImageCanvas
+{
+public:
+    using ImageCanvas::ImageCanvas;
+    void floodFillWithin(int x, int y, OleColor border, const QRect &) override
+    {
+        floodFill(x, y, border);
+    }
+};
+
+} // namespace
+
+// The points are the same pixels as general fills paint: crowded points overlapping each other
+// and the mean, a drawing after another (the fill style stays solid, the fill colour red), and a
+// box so small that points cover the axes and leave the box.
+TEST(ScatterGraph, PointsPaintedAsGeneralFillsPaintThem)
+{
+    std::mt19937 random(7);
+    std::normal_distribution<double> hundredths(45, 12);
+    Values visual;
+    Values audio;
+    for (int i = 0; i < 3000; ++i) {
+        visual.push_back(std::clamp(static_cast<std::int32_t>(hundredths(random)), 5, 120));
+        audio.push_back(std::clamp(static_cast<std::int32_t>(hundredths(random)), 5, 120));
+    }
+    for (const QSize size : {QSize(600, 400), QSize(37, 23)}) {
+        SCOPED_TRACE(size.width());
+        ImageCanvas fast(size, Back);
+        GeneralFillCanvas general(size, Back);
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            for (ChartCanvas *canvas :
+                 {static_cast<ChartCanvas *>(&fast), static_cast<ChartCanvas *>(&general)}) {
+                Values v = visual;
+                Values a = audio;
+                Data_Summary visualSummary;
+                Data_Summary audioSummary;
+                Draw_Scatter_Graph(*canvas, coordinatesShown(), v, a, visualSummary, audioSummary);
+            }
+            ASSERT_EQ(fast.image(), general.image()) << "drawing " << drawing;
+        }
+    }
 }

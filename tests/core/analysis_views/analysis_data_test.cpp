@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class AnalysisDataTest : public ::testing::Test
@@ -158,6 +160,144 @@ TEST_F(AnalysisDataTest, CompareDataFillTheRankTable)
     EXPECT_EQ(m_window.rankRows[2], (QStringList{"25", "1", "50", "3", "-2", "4"}));
     EXPECT_TRUE(m_data.compareReady());
     EXPECT_EQ(m_window.drawnBoxes(), (std::vector<ChartBox>{ChartBox::pFR0, ChartBox::pFR2}));
+}
+
+// What the Compare view shows and what its request leaves behind.
+struct CompareView
+{
+    std::vector<QStringList> rankRows;
+    QString listing;
+    QString sumD2;
+    QString rs;
+    double spearman = 0;
+    QImage scatter;
+    QImage boxPlots;
+    CompareButtons buttons;
+    Data_Summary visual;
+    Data_Summary audio;
+    DataSet visualSet;
+    DataSet audioSet;
+};
+
+CompareView compareView(FakeAnalysisWindow &window, const AnalysisData &data)
+{
+    return {window.rankRows,
+            window.listings[Listing::Compare],
+            window.sumD2,
+            window.rs,
+            Averages_Summary.Spearman_rs,
+            window.recording(ChartBox::pFR0).image(),
+            window.recording(ChartBox::pFR2).image(),
+            window.detailButtons,
+            Visual_Summary,
+            Audio_Summary,
+            data.groupedSet(),
+            data.averagesSet()};
+}
+
+void expectSameView(const CompareView &got, const CompareView &expected)
+{
+    EXPECT_EQ(got.rankRows, expected.rankRows);
+    EXPECT_EQ(got.listing, expected.listing);
+    EXPECT_EQ(got.sumD2, expected.sumD2);
+    EXPECT_EQ(got.rs, expected.rs);
+    EXPECT_EQ(got.spearman, expected.spearman);
+    EXPECT_EQ(got.scatter, expected.scatter);
+    EXPECT_EQ(got.boxPlots, expected.boxPlots);
+    EXPECT_EQ(got.buttons.visual, expected.buttons.visual);
+    EXPECT_EQ(got.buttons.audio, expected.buttons.audio);
+    for (const auto &[name, a, b] : {std::tuple("visual", got.visual, expected.visual),
+                                     std::tuple("audio", got.audio, expected.audio)}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(a.Count, b.Count);
+        EXPECT_EQ(a.Lowest, b.Lowest);
+        EXPECT_EQ(a.Highest, b.Highest);
+        EXPECT_EQ(a.Mean, b.Mean);
+        EXPECT_EQ(a.Median, b.Median);
+        EXPECT_EQ(a.Q1, b.Q1);
+        EXPECT_EQ(a.Q3, b.Q3);
+    }
+    EXPECT_EQ(got.visualSet, expected.visualSet);
+    EXPECT_EQ(got.audioSet, expected.audioSet);
+}
+
+// A compare request fills again only what its inputs changed: the rank table and the listing
+// for other pairs, each chart for its own caption. Every step shows and leaves what a window
+// building the view afresh for the same lists and captions shows and leaves.
+TEST_F(AnalysisDataTest, CompareRequestsRebuildOnlyWhatChanged)
+{
+    struct Step
+    {
+        const char *name;
+        QStringList visual;
+        QStringList audio;
+        const char *scatterCaption;
+        const char *boxPlotsCaption;
+        int rankFills;
+        std::vector<ChartBox> drawn;
+        QSize boxes = QSize(400, 300); // pFR(0) and pFR(2)
+    };
+    const QStringList visual{"0.31", "0.25", "0.4", "0.33", "0.25", "0.52"};
+    const QStringList audio{"0.45", "0.5", "0.38", "0.41", "0.47"};
+    const QStringList otherAudio{"0.45", "0.5", "0.38", "0.41", "0.29"};
+    const char *showCoordinates = "Show Coordinates";
+    const char *hideCoordinates = "Hide Coordinates";
+    const char *showBoxplots = "Show Boxplots";
+    const char *hideBoxplots = "Hide Boxplots";
+    const std::vector<ChartBox> both{ChartBox::pFR0, ChartBox::pFR2};
+    const Step steps[] = {
+        {"first request", visual, audio, showCoordinates, showBoxplots, 1, both},
+        {"the same again", visual, audio, showCoordinates, showBoxplots, 1, {}},
+        {"Show Coordinates", visual, audio, hideCoordinates, showBoxplots, 1, {ChartBox::pFR0}},
+        {"Show Boxplots", visual, audio, hideCoordinates, hideBoxplots, 1, {ChartBox::pFR2}},
+        {"other pairs", visual, otherAudio, hideCoordinates, hideBoxplots, 2, both},
+        {"Hide Coordinates",
+         visual,
+         otherAudio,
+         showCoordinates,
+         hideBoxplots,
+         2,
+         {ChartBox::pFR0}},
+        {"an unpaired result more",
+         visual + QStringList{"0.6"},
+         otherAudio,
+         showCoordinates,
+         hideBoxplots,
+         2,
+         {ChartBox::pFR2}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        m_window.visual = step.visual;
+        m_window.audio = step.audio;
+        m_window.setCaption(Toggle::SG, QString::fromLatin1(step.scatterCaption));
+        m_window.setCaption(Toggle::BPc, QString::fromLatin1(step.boxPlotsCaption));
+        m_window.recording(ChartBox::pFR0).resize(step.boxes);
+        m_window.recording(ChartBox::pFR2).resize(step.boxes);
+        const Data_Summary visualBefore = Visual_Summary;
+        const Data_Summary audioBefore = Audio_Summary;
+        m_data.Get_Compare_Data();
+        EXPECT_EQ(m_window.rankFills, step.rankFills);
+        EXPECT_EQ(m_window.drawnBoxes(), step.drawn);
+        const CompareView got = compareView(m_window, m_data);
+
+        FakeAnalysisWindow freshWindow;
+        AnalysisData fresh(freshWindow);
+        freshWindow.visual = step.visual;
+        freshWindow.audio = step.audio;
+        freshWindow.setCaption(Toggle::SG, QString::fromLatin1(step.scatterCaption));
+        freshWindow.setCaption(Toggle::BPc, QString::fromLatin1(step.boxPlotsCaption));
+        freshWindow.recording(ChartBox::pFR0).resize(step.boxes);
+        freshWindow.recording(ChartBox::pFR2).resize(step.boxes);
+        Visual_Summary = visualBefore;
+        Audio_Summary = audioBefore;
+        fresh.Get_Compare_Data();
+        expectSameView(got, compareView(freshWindow, fresh));
+        // The summaries are the program's: back to what the window under test left.
+        Averages_Summary.Spearman_rs = got.spearman;
+        Visual_Summary = got.visual;
+        Audio_Summary = got.audio;
+    }
 }
 
 TEST_F(AnalysisDataTest, ComparePairsOnlyRowsBothListsHave)

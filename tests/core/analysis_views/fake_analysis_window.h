@@ -42,6 +42,8 @@ public:
     std::map<TabStrip, int> shownPage;
     std::map<Toggle, TogglePlace> places;
     std::vector<QStringList> rankRows;
+    int rankFills = 0;
+    std::map<Listing, int> listingFills;
     QString sumD2;
     QString rs;
     bool rsShown = false;
@@ -83,7 +85,11 @@ public:
     }
     void setAccuracyTitle(const QString &title) override { accuracyTitle = title; }
     void collapseAccuracy() override { ++collapses; }
-    void setListing(Listing box, const QString &text) override { listings[box] = text; }
+    void setListing(Listing box, const QString &text) override
+    {
+        listings[box] = text;
+        ++listingFills[box];
+    }
     void setSampleSize(const QString &text) override { sampleSize = text; }
     QString tag(RevealGroup group, int index) const override
     {
@@ -122,7 +128,11 @@ public:
     void showPage(TabStrip strip, int page) override { shownPage[strip] = page; }
     ChartCanvas &canvas(ChartBox box) override { return *m_canvases.at(box); }
     void placeDetailButtons(const CompareButtons &buttons) override { detailButtons = buttons; }
-    void setRankRows(const std::vector<QStringList> &rows) override { rankRows = rows; }
+    void setRankRows(const std::vector<QStringList> &rows) override
+    {
+        rankRows = rows;
+        ++rankFills;
+    }
     void setSumD2(const QString &text) override { sumD2 = text; }
     void setRs(const QString &text) override { rs = text; }
     bool rsVisible() const override { return rsShown; }

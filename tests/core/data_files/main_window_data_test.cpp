@@ -8,13 +8,19 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/listview/list_view_model.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -281,3 +287,28 @@ TEST_F(MainWindowDataTest, TheCompareViewOfVisualResultsOnlyAsksForAudioResults)
 }
 
 } // namespace
+
+// Showing the Compare view resizes none of its boxes: the toolbar command builds the view once,
+// and a box resized while the view was hidden was laid out when it was resized.
+TEST_F(MainWindowDataTest, FirstCompareClickBuildsTheViewOnce)
+{
+    openClassFile();
+    MainControls &c = f.c();
+    f.window->resize(f.window->size() + QSize(60, 30));
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<QSignalSpy>> resizes;
+    for (PictureBox *box : c.pFR) {
+        resizes.push_back(std::make_unique<QSignalSpy>(box, &PictureBox::Resize));
+    }
+    QSignalSpy rankFills(c.ListViewCtl1->listView()->model(), &QAbstractItemModel::modelReset);
+
+    toolbar(9, "Compare");
+    QApplication::processEvents();
+    ASSERT_TRUE(c.p4[2]->isVisible());
+    for (size_t i = 0; i < resizes.size(); ++i) {
+        EXPECT_EQ(resizes[i]->count(), 0) << "pFR(" << i << ")";
+    }
+    EXPECT_EQ(rankFills.count(), 1);
+    EXPECT_EQ(c.ListViewCtl1->Count(), 8);
+    EXPECT_EQ(c.cmdSG->Left(), c.pFR[0]->Width() - c.cmdSG->Width() - 90);
+}
