@@ -11,6 +11,35 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// The profile rules drop blanks and one pair of quotes round a value as they read it, so an item
+// that a cut to 19 characters leaves with them cannot read back as it stands in the list.
+bool readsBackAsWritten(const QString &item)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
+    if (!item.isEmpty() && (blank(item.front()) || blank(item.back()))) {
+        return false;
+    }
+    return !(item.size() >= 2 && (item.front() == u'"' || item.front() == u'\'') &&
+             item.back() == item.front());
+}
+
+bool sameItems(const QStringList &again, const QStringList &before)
+{
+    if (again.size() != before.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (again[i] != before[i] && readsBackAsWritten(before[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -64,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const SpearmanTable table = spearmanTable(visual, audio);
     (void)rsText(table);
 
-    // Saving what was read and reading it again gives the same lists.
+    // Saving what was read and reading it again gives the same settings and the same lists,
+    // item for item.
     RtdSaveData save;
     save.viks = QString::number(contents.viks.value_or(3));
     save.attempts = QString::number(contents.attempts.value_or(4));
@@ -72,9 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     save.visual = contents.visual;
     save.audio = contents.audio;
     const std::optional<QByteArray> text = rtdFileText(save);
-    if (text && !contents.compare) {
+    if (text) {
         const RtdContents again = readRtdFile(*text);
-        if (again.visual.size() > contents.visual.size()) {
+        if (again.compare != contents.compare || again.viks != contents.viks.value_or(3) ||
+            again.attempts != contents.attempts.value_or(4) ||
+            !sameItems(again.visual, contents.visual) || !sameItems(again.audio, contents.audio)) {
             std::abort();
         }
     }
