@@ -13,25 +13,35 @@
 
 namespace {
 
-// The profile rules drop blanks and one pair of quotes round a value as they read it, so an item
-// that a cut to 19 characters leaves with them cannot read back as it stands in the list.
-bool readsBackAsWritten(const QString &item)
+// Whether a value written as `written` reads back as it stands: the profile rules drop blanks
+// and one pair of quotes round a value, only 19 characters of an item are read (a compare pair
+// longer than that is cut), and a cut that split a character beyond the 16-bit range left
+// half of it, which is no text to save.
+bool readsBackAsWritten(const QString &written)
 {
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
-    if (!item.isEmpty() && (blank(item.front()) || blank(item.back()))) {
+    if (written.size() > RtdItemLength || !written.isValidUtf16()) {
         return false;
     }
-    return !(item.size() >= 2 && (item.front() == u'"' || item.front() == u'\'') &&
-             item.back() == item.front());
+    if (!written.isEmpty() && (blank(written.front()) || blank(written.back()))) {
+        return false;
+    }
+    return !(written.size() >= 2 && (written.front() == u'"' || written.front() == u'\'') &&
+             written.back() == written.front());
 }
 
-bool sameItems(const QStringList &again, const QStringList &before)
+// The lists read from a saved file hold as many rows as those saved, and every row that can
+// come back is the same.
+bool sameRows(const RtdContents &again, const RtdContents &saved)
 {
-    if (again.size() != before.size()) {
+    if (again.visual.size() != saved.visual.size() || again.audio.size() != saved.audio.size()) {
         return false;
     }
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (again[i] != before[i] && readsBackAsWritten(before[i])) {
+    for (qsizetype i = 0; i < saved.visual.size(); ++i) {
+        const QString written =
+            saved.compare ? saved.visual[i] + u',' + saved.audio[i] : saved.visual[i];
+        if (readsBackAsWritten(written) && (again.visual[i] != saved.visual[i] ||
+                                            (saved.compare && again.audio[i] != saved.audio[i]))) {
             return false;
         }
     }
@@ -105,8 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (text) {
         const RtdContents again = readRtdFile(*text);
         if (again.compare != contents.compare || again.viks != contents.viks.value_or(3) ||
-            again.attempts != contents.attempts.value_or(4) ||
-            !sameItems(again.visual, contents.visual) || !sameItems(again.audio, contents.audio)) {
+            again.attempts != contents.attempts.value_or(4) || !sameRows(again, contents)) {
             std::abort();
         }
     }
