@@ -12,9 +12,9 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    // A short write leaves its bytes in the file's buffer, and commit() writes that buffer
-    // without checking the result: a full disk or a file-size limit would rename a cut file
-    // over the old one. So the buffer is written out and synced here, where a failure can
+    // Up to 16 KB stay in the file's buffer after write(), and commit() writes that buffer out
+    // without checking the result: on a full disk or past a file-size limit it would rename a
+    // cut file over the old one. So the bytes are flushed and synced here, where a failure can
     // still cancel the save.
     std::optional<QString> failure;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
