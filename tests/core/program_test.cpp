@@ -19,12 +19,17 @@ QProcessEnvironment cleanEnvironment(const QString &home)
     return environment;
 }
 
-// An X display number with no server behind it on this machine.
+// An X display number with no server behind it on this machine: no socket file, no lock file
+// and no socket in the abstract namespace (which a server in another mount namespace leaves).
 QString silentDisplay()
 {
+    QFile socketList(QStringLiteral("/proc/net/unix"));
+    const QByteArray sockets =
+        socketList.open(QIODevice::ReadOnly) ? socketList.readAll() : QByteArray();
     int number = 99;
     while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+           sockets.contains(QStringLiteral("/tmp/.X11-unix/X%1\n").arg(number).toLatin1())) {
         ++number;
     }
     return QStringLiteral(":%1").arg(number);
