@@ -173,13 +173,13 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString savedIni = Ini_File;
-    Ini_File = dir.filePath(QStringLiteral("Tavviks.ini"));
     QByteArray settings = "[Settings]\r\n";
     for (int i = 0; i < 60; ++i) {
         settings += QStringLiteral("Colour%1=16777215\r\n").arg(i).toLatin1();
     }
     ASSERT_GT(settings.size(), qsizetype(FileSizeLimit));
+    const QString savedIni = Ini_File;
+    Ini_File = dir.filePath(QStringLiteral("Tavviks.ini"));
     write(Ini_File, settings);
     const QByteArray oldData =
         "[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=1\r\nSample=0\r\n[DATA]\r\nData1=0.25\r\n";
