@@ -291,10 +291,12 @@ BENCHMARK(PlayToFirstSamples)->UseManualTime();
 
 void ReferenceCopyFirstSamples(benchmark::State &state)
 {
-    const QByteArray samples(8192, '\x11');
-    std::vector<char> target(8192);
+    // Plain vectors: through a QByteArray, gcc at -O3 sees the copy read its shared empty
+    // array and warns of an out-of-bounds read that cannot happen.
+    const std::vector<char> samples(8192, '\x11');
+    std::vector<char> target(samples.size());
     for (auto _ : state) {
-        std::memcpy(target.data(), samples.constData(), target.size());
+        std::memcpy(target.data(), samples.data(), target.size());
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
     }

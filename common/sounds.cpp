@@ -60,10 +60,9 @@ bool Load_Wave_File(const QString &path, int number)
     if (!read || read->isEmpty() || !parseWave(*read)) {
         return false;
     }
-    QByteArray bytes = std::move(*read);
-    // The file's bytes and one 0 after them, as the sound has always been kept.
-    bytes.append('\0');
-    *target = std::move(bytes);
+    // The file's bytes alone: a streamed WAVE claims more data than it holds and plays to the
+    // end of what it is given, so a 0 kept after them would end every loop with a click.
+    *target = std::move(*read);
     return true;
 }
 

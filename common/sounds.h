@@ -26,10 +26,9 @@ inline constexpr qint64 MaxSoundFileBytes = MaxOutsideFileBytes;
 // otherwise. Nothing is reported either way. The audio output is prepared here too.
 void Load_Sounds();
 
-// Reads the file at `path` into sound `number` (1 to 4) as its bytes followed by one 0 byte,
-// and returns true. Anything but a regular file, a file that cannot be read, one larger than
-// MaxSoundFileBytes and one that is not a playable WAVE leave the sound unchanged and give
-// false; so does a number outside 1 to 4.
+// Reads the file at `path` into sound `number` (1 to 4) as its bytes, and returns true. Anything
+// but a regular file, a file that cannot be read, one larger than MaxSoundFileBytes and one that is
+// not a playable WAVE leave the sound unchanged and give false; so does a number outside 1 to 4.
 bool Load_Wave_File(const QString &path, int number);
 
 // The built-in sound `number` (1 to 4), as compiled in; empty for any other number.

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 // Creates `path` empty unless something is already there; true when a file exists afterwards.
@@ -76,7 +78,15 @@ int Main(int argc, char *argv[])
                                         "on (DISPLAY is not set)"));
     }
     installToolkitMessageLog();
+    std::optional<ToolkitFatalReason> display;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) {
+        // Opening the platform fails on X11 when the display does not answer.
+        display.emplace(QStringLiteral("cannot start: the display \"%1\" named by DISPLAY could "
+                                       "not be opened")
+                            .arg(qEnvironmentVariable("DISPLAY")));
+    }
     QApplication app(argc, argv);
+    display.reset();
     installFontSubstitutions();
     const StartupResult started =
         Start_Up(QCoreApplication::applicationDirPath(), Get_Special_Folder(CSIDL_PERSONAL));

@@ -17,6 +17,12 @@ std::optional<QString> &overridePath()
     return path;
 }
 
+std::optional<QString> &fatalReason()
+{
+    static std::optional<QString> reason;
+    return reason;
+}
+
 } // namespace
 
 void setLogFilePath(const QString &path)
@@ -72,6 +78,10 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &m
     case QtFatalMsg:
         // The program ends here: say why in one line, and end without the core dump that
         // the toolkit's abort() would leave.
+        if (fatalReason()) {
+            appendToLogFile(stampedLine("ERROR", message));
+            reportFatalError(*fatalReason());
+        }
         reportFatalError(message.section(QLatin1Char('\n'), 0, 0));
     }
 }
@@ -84,6 +94,16 @@ void reportFatalError(const QString &message)
     std::fprintf(stderr, "tavvik-reaction-times: %s\n", qPrintable(message));
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+ToolkitFatalReason::ToolkitFatalReason(const QString &reason)
+{
+    fatalReason() = reason;
+}
+
+ToolkitFatalReason::~ToolkitFatalReason()
+{
+    fatalReason().reset();
 }
 
 void logError(const QString &message)

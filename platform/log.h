@@ -15,6 +15,19 @@ void logError(const QString &message);
 void setLogFilePath(const QString &path);
 QString logFilePath();
 
+// While it lives, a fatal toolkit message ends the program with `reason` as its line; the
+// toolkit's own text still goes into the log file. For a step whose failure the toolkit words
+// for its developers ("Reinstalling the application may fix this problem" when the display does
+// not answer). Scopes do not nest.
+class ToolkitFatalReason
+{
+public:
+    explicit ToolkitFatalReason(const QString &reason);
+    ~ToolkitFatalReason();
+    ToolkitFatalReason(const ToolkitFatalReason &) = delete;
+    ToolkitFatalReason &operator=(const ToolkitFatalReason &) = delete;
+};
+
 // Routes the toolkit's own diagnostics (warnings about a missing sound server, a missing
 // runtime folder, ...) into the log file instead of the terminal, so the program prints
 // nothing; debug and info messages are dropped.

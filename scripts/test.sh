@@ -12,8 +12,7 @@ case "${1:-}" in
 --sanitize)
     BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build-sanitize}"
     CMAKE_ARGS+=(-DTAVVIK_SANITIZE=ON -DTAVVIK_BENCH=OFF)
-    # Leak reports are left out: the toolkit keeps caches alive until the process ends.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
     ;;
 --clang)

@@ -6,10 +6,10 @@
 #include "core/data_files/data_file_host.h"
 #include "core/data_files/rtd_file.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/file_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,8 +21,10 @@ constexpr std::uint32_t DataDialogFlags = OFN_EXPLORER | OFN_PATHMUSTEXIST;
 
 QString startFolder(const QString &key)
 {
+    // Until a folder is remembered, the documents folder, where the settings file lives too:
+    // the program's own folder is seldom writable and no place for a class's data.
     const QString folder = Get_Ini_String(SettingsSection, key, QString(), 255, Ini_File);
-    return folder.isEmpty() ? App_Path : folder;
+    return folder.isEmpty() ? Docs_Path : folder;
 }
 
 MessageAnswer ask(const DataFileHost &host, const QString &title, const QString &text)
@@ -35,26 +37,6 @@ void warn(const DataFileHost &host, const QString &text)
 {
     dialogs().message(
         {Program_Title, text, MessageIcon::Warning, MessageButtons::Ok, host.dialogOwner()});
-}
-
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`; the reason
-// when that fails.
-std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
 }
 
 struct ReadResult
@@ -128,7 +110,7 @@ void Save_Data(DataFileHost &host)
     }
     const std::optional<QByteArray> text = rtdFileText(data);
     const std::optional<QString> failure =
-        text ? writeWhole(path, *text)
+        text ? writeWholeFile(path, *text)
              : std::optional<QString>(QStringLiteral("A result or setting cannot be stored."));
     if (failure) {
         warn(host, QStringLiteral("The data could not be saved to ") + path +

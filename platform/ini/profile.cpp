@@ -1,11 +1,11 @@
 #include "platform/ini/profile.h"
 
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/ini/profile_document.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -193,16 +193,7 @@ bool writeProfileString(const QString &section, const QString &key, const QStrin
         return false;
     }
     const QByteArray bytes = document.toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
+    if (writeWholeFile(path, bytes)) {
         return false;
     }
     remember(path, identityOf(path), 0, bytes, std::move(document));

@@ -101,17 +101,46 @@ TEST(BuiltInSounds, AudioCueStartsAtOnceAndLoopsWithoutAClick)
     EXPECT_LE(std::abs(s.back()), peak / 50);
 }
 
-TEST(LoadWaveFile, TakesAReadableWaveWithATrailingZero)
+namespace {
+
+// `samples` in `format` as a writer to a pipe leaves them: the RIFF and data sizes are
+// placeholders, and the file ends where the writer stopped, after `tail`.
+QByteArray streamedWave(const WaveFormat &format, const QByteArray &samples, const QByteArray &tail)
 {
+    QByteArray bytes = waveFileBytes(format, samples).left(44 + samples.size()) + tail;
+    qToLittleEndian<quint32>(0x7FFFF024u, bytes.data() + 4);
+    qToLittleEndian<quint32>(0x7FFFF000u, bytes.data() + 40);
+    return bytes;
+}
+
+} // namespace
+
+TEST(LoadWaveFile, TheSoundEndsWithTheFilesLastWholeFrame)
+{
+    const QByteArray ramp = QByteArray::fromHex("80a0c0e0ffe0c0a08060402000204060");
+    struct Row
+    {
+        const char *name;
+        QByteArray file;
+        QByteArray samples;
+    };
+    const Row rows[] = {
+        {"complete 16-bit file", shortWave, QByteArray(800, '\x11')},
+        {"streamed 8-bit mono", streamedWave({8000, 1, 8}, ramp, {}), ramp},
+        {"streamed 16-bit mono cut after a half frame", streamedWave({8000, 1, 16}, ramp, "\x7f"),
+         ramp},
+    };
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "mine.wav", shortWave);
-    Sounds = {};
-    ASSERT_TRUE(Load_Wave_File(path, 3));
-    EXPECT_EQ(Sounds.Sound3_Data.size(), shortWave.size() + 1);
-    EXPECT_EQ(Sounds.Sound3_Data.left(shortWave.size()), shortWave);
-    EXPECT_EQ(Sounds.Sound3_Data.back(), '\0');
-    EXPECT_TRUE(Sounds.Sound1_Data.isEmpty());
-    EXPECT_TRUE(parseWave(Sounds.Sound3_Data).has_value()) << "the trailing 0 keeps it playable";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Sounds = {};
+        ASSERT_TRUE(Load_Wave_File(writeFile(dir, "mine.wav", row.file), 3));
+        EXPECT_EQ(Sounds.Sound3_Data, row.file);
+        const std::optional<WaveSound> sound = parseWave(Sounds.Sound3_Data);
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_EQ(sound->samples, row.samples);
+        EXPECT_TRUE(Sounds.Sound1_Data.isEmpty());
+    }
 }
 
 TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
@@ -243,7 +272,7 @@ TEST(LoadSounds, ANamedWaveReplacesOnlyItsSound)
                                 broken.toUtf8() + "\r\n");
     Sounds = {};
     Load_Sounds();
-    EXPECT_EQ(Sounds.Sound3_Data, shortWave + QByteArray(1, '\0'));
+    EXPECT_EQ(Sounds.Sound3_Data, shortWave);
     EXPECT_EQ(Sounds.Sound1_Data, Built_In_Sound(1)) << "a folder";
     EXPECT_EQ(Sounds.Sound2_Data, Built_In_Sound(2)) << "a missing file";
     EXPECT_EQ(Sounds.Sound4_Data, Built_In_Sound(4)) << "a WAVE cut before its samples";

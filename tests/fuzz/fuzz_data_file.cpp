@@ -9,6 +9,45 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// Whether a value written as `written` reads back as it stands: the profile rules drop blanks
+// and one pair of quotes round a value, only 19 characters of an item are read (a compare pair
+// longer than that is cut), and a cut that split a character beyond the 16-bit range left
+// half of it, which is no text to save.
+bool readsBackAsWritten(const QString &written)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
+    if (written.size() > RtdItemLength || !written.isValidUtf16()) {
+        return false;
+    }
+    if (!written.isEmpty() && (blank(written.front()) || blank(written.back()))) {
+        return false;
+    }
+    return !(written.size() >= 2 && (written.front() == u'"' || written.front() == u'\'') &&
+             written.back() == written.front());
+}
+
+// The lists read from a saved file hold as many rows as those saved, and every row that can
+// come back is the same.
+bool sameRows(const RtdContents &again, const RtdContents &saved)
+{
+    if (again.visual.size() != saved.visual.size() || again.audio.size() != saved.audio.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < saved.visual.size(); ++i) {
+        const QString written =
+            saved.compare ? saved.visual[i] + u',' + saved.audio[i] : saved.visual[i];
+        if (readsBackAsWritten(written) && (again.visual[i] != saved.visual[i] ||
+                                            (saved.compare && again.audio[i] != saved.audio[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -41,31 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const SpearmanTable table = spearmanTable(visual, audio);
     (void)rsText(table);
 
-    // The reader against its own writer: what was read, saved and read again keeps every row
-    // and setting, and a second round changes nothing more (the first may still drop one pair
-    // of quotes that a value kept inside another).
-    const auto saved = [](const RtdContents &read) {
-        RtdSaveData save;
-        save.viks = QString::number(read.viks.value_or(3));
-        save.attempts = QString::number(read.attempts.value_or(4));
-        save.sample = read.compare ? 1 : 0;
-        save.visual = read.visual;
-        save.audio = read.audio;
-        return rtdFileText(save);
-    };
-    const auto same = [](const RtdContents &a, const RtdContents &b) {
-        return a.compare == b.compare && a.viks == b.viks && a.attempts == b.attempts &&
-               a.visual == b.visual && a.audio == b.audio;
-    };
-    if (const std::optional<QByteArray> once = saved(contents)) {
-        const RtdContents again = readRtdFile(*once);
-        if (again.visual.size() != contents.visual.size() || again.compare != contents.compare ||
-            (contents.viks && again.viks != contents.viks) ||
-            (contents.attempts && again.attempts != contents.attempts)) {
-            std::abort();
-        }
-        const std::optional<QByteArray> twice = saved(again);
-        if (!twice || !same(readRtdFile(*twice), again)) {
+    // Saving what was read and reading it again gives the same settings and the same lists,
+    // item for item.
+    RtdSaveData save;
+    save.viks = QString::number(contents.viks.value_or(3));
+    save.attempts = QString::number(contents.attempts.value_or(4));
+    save.sample = contents.compare ? 1 : 0;
+    save.visual = contents.visual;
+    save.audio = contents.audio;
+    const std::optional<QByteArray> text = rtdFileText(save);
+    if (text) {
+        const RtdContents again = readRtdFile(*text);
+        if (again.compare != contents.compare || again.viks != contents.viks.value_or(3) ||
+            again.attempts != contents.attempts.value_or(4) || !sameRows(again, contents)) {
             std::abort();
         }
     }

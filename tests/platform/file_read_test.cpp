@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -39,6 +40,31 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheCap)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(readRegularFile(row.path, 10), row.expected);
     }
+}
+
+// A byte array keeps the room it was given: a read holds what the file holds, whatever the cap.
+TEST(ReadRegularFile, HoldsNoMoreRoomThanTheFileNeeds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("small");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0123456789");
+    file.close();
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, "0123456789");
+    EXPECT_LT(bytes->capacity(), 4096);
+}
+
+// Files under /proc say they are empty and hold text all the same.
+TEST(ReadRegularFile, ReadsPastTheSizeAFileClaims)
+{
+    ASSERT_EQ(QFileInfo(QStringLiteral("/proc/self/status")).size(), 0);
+    const std::optional<QByteArray> bytes = readRegularFile(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(bytes->startsWith("Name:")) << bytes->left(40).toStdString();
+    EXPECT_GT(bytes->size(), 100);
 }
 
 } // namespace

@@ -24,13 +24,17 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_savedIni = Ini_File;
         m_savedApp = App_Path;
-        Ini_File = m_dir.filePath(QStringLiteral("Tavviks.ini"));
-        App_Path = m_dir.path() + QLatin1Char('/');
+        m_savedDocs = Docs_Path;
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Documents")));
+        Docs_Path = m_dir.filePath(QStringLiteral("Documents")) + QLatin1Char('/');
+        Ini_File = Docs_Path + QStringLiteral("Tavviks.ini");
+        App_Path = m_dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
     }
     void TearDown() override
     {
         Ini_File = m_savedIni;
         App_Path = m_savedApp;
+        Docs_Path = m_savedDocs;
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -57,6 +61,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_savedIni;
     QString m_savedApp;
+    QString m_savedDocs;
     ScriptedDialogs m_dialogs;
     ScopedDialogs m_install{m_dialogs};
     FakeHost m_host;
@@ -85,7 +90,7 @@ TEST_F(DataFilesTest, SaveWritesTheFileAndRemembersItsFolder)
     EXPECT_EQ(request.mode, FileDialogMode::Save);
     EXPECT_EQ(request.title, QStringLiteral(" Save the Reation Time Data as:"));
     EXPECT_EQ(request.filters, QStringList{QStringLiteral("Reaction Time Data (*.rtd)")});
-    EXPECT_EQ(request.startFolder, App_Path);
+    EXPECT_EQ(request.startFolder, Docs_Path);
     EXPECT_EQ(contents(path(QStringLiteral("class.rtd"))),
               QByteArray("[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=3\r\nSample=0\r\n"
                          "[DATA]\r\nData1=0.31245\r\nData2=0.2\r\nData3=0.456\r\n"));
@@ -97,6 +102,45 @@ TEST_F(DataFilesTest, SaveWritesTheFileAndRemembersItsFolder)
     m_dialogs.answerFile(std::nullopt);
     Save_Data(m_host);
     EXPECT_EQ(m_dialogs.fileRequests()[1].startFolder, m_dir.path());
+}
+
+TEST_F(DataFilesTest, DialogsStartInTheDocumentsFolderUntilAFolderIsRemembered)
+{
+    const QString saved = path(QStringLiteral("saved"));
+    const QString opened = path(QStringLiteral("opened"));
+    struct Row
+    {
+        const char *name;
+        const char *key; // the folder remembered before, nullptr for none
+        QString folder;
+        bool save;
+        QString start;
+    };
+    const Row rows[] = {
+        {"first save", nullptr, {}, true, Docs_Path},
+        {"first open", nullptr, {}, false, Docs_Path},
+        {"save after a save", "LastSavedFolder", saved, true, saved},
+        {"open after an open", "LastOpenedFolder", opened, false, opened},
+    };
+    m_host.visual = {QStringLiteral("0.3")};
+    m_host.saved = true; // so that Open asks nothing first
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.key) {
+            ASSERT_TRUE(Write_Ini_String(QStringLiteral("Settings"), QString::fromLatin1(row.key),
+                                         row.folder, Ini_File));
+        }
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        dialogs.answerFile(std::nullopt);
+        if (row.save) {
+            Save_Data(m_host);
+        } else {
+            Open_Data(m_host);
+        }
+        ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+        EXPECT_EQ(dialogs.fileRequests()[0].startFolder, row.start);
+    }
 }
 
 TEST_F(DataFilesTest, SaveNamesTheFileWithItsExtension)
