@@ -19,20 +19,12 @@ FormAnalysisWindow::Hooks viewHooks(MainFrm &form)
 {
     MainControls &c = form.controls();
     FormAnalysisWindow::Hooks hooks;
-    hooks.averagesPressed = [&c] {
-        return c.ThemedToolbar1 && c.ThemedToolbar1->BtnValue(AveragesButton);
-    };
-    hooks.groupsPressed = [&c] {
-        return c.ThemedToolbar1 && c.ThemedToolbar1->BtnValue(GroupsButton);
-    };
+    hooks.averagesPressed = [&c] { return c.ThemedToolbar1->BtnValue(AveragesButton); };
+    hooks.groupsPressed = [&c] { return c.ThemedToolbar1->BtnValue(GroupsButton); };
     hooks.selectFirstSettings = [&c] {
         // Writing ListIndex raises the lists' Click, so their handlers run.
-        if (c.List1) {
-            c.List1->setListIndex(0);
-        }
-        if (c.List2) {
-            c.List2->setListIndex(0);
-        }
+        c.List1->setListIndex(0);
+        c.List2->setListIndex(0);
     };
     hooks.enableSettings = [&form] { form.Settings_Enabled(true); };
     return hooks;
@@ -46,16 +38,8 @@ FormDataFileHost::Hooks fileHooks(MainFrm &form)
     hooks.setDataSaved = [&form](bool saved) { form.Data_Saved = saved; };
     hooks.owner = &form;
     hooks.abortRun = [&form] { form.Drop_Run(); };
-    hooks.selectViks = [&c](int viks) {
-        if (c.List1) {
-            c.List1->setListIndex(viks - 1);
-        }
-    };
-    hooks.selectAttempts = [&c](int attempts) {
-        if (c.List2) {
-            c.List2->setListIndex(attempts - 4);
-        }
-    };
+    hooks.selectViks = [&c](int viks) { c.List1->setListIndex(viks - 1); };
+    hooks.selectAttempts = [&c](int attempts) { c.List2->setListIndex(attempts - 4); };
     hooks.arrangeLists = [&form] { form.arange_data_lists(); };
     hooks.lockSettings = [&form] { form.Settings_Enabled(false); };
     hooks.showResultsCount = [&form] { form.Show_Results_Count(); };
