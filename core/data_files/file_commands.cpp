@@ -10,12 +10,6 @@ FileCommands::FileCommands(DataFileHost &host, AnalysisData &data)
     , m_data(data)
 {}
 
-void FileCommands::open()
-{
-    Open_Data(m_host);
-    m_data.Refresh_Data();
-}
-
 bool FileCommands::clear()
 {
     if (!m_host.visualResults().isEmpty() && !m_host.dataSaved() &&

@@ -3,14 +3,13 @@
 class AnalysisData;
 class DataFileHost;
 
-// The toolbar's file commands: "Open", "Clear" and "Save" with what they refresh.
+// The toolbar's "Clear" and "Save" commands with what they refresh ("Open" is Open_Data
+// itself).
 class FileCommands
 {
 public:
     FileCommands(DataFileHost &host, AnalysisData &data);
 
-    // Open_Data, then the shown analysis view is refreshed.
-    void open();
     // Asks first when unsaved results would be lost. Then ends an active run, empties the
     // results and every statistic, refreshes the shown analysis view and sets the results
     // counter to "Data Collected: (0)", which brings the recording view back. Returns false,

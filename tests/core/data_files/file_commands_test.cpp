@@ -69,13 +69,4 @@ TEST_F(FileCommandsTest, ClearAsksOnlyWhenUnsavedResultsWouldBeLost)
     }
 }
 
-TEST_F(FileCommandsTest, OpenRefreshesTheShownViewEvenWhenCancelled)
-{
-    m_window.visual = {"0.25", "0.3", "0.31"};
-    m_window.averagesDown = true;
-    m_dialogs.answerFile(std::nullopt);
-    m_commands.open();
-    EXPECT_EQ(m_window.listings[Listing::Averages], QStringLiteral("\r\n25, 30, 31, "));
-}
-
 } // namespace
