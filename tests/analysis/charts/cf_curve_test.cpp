@@ -269,7 +269,13 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
                 RecordingCanvas canvas(QSize(width, height), Back);
                 Values data = row.data;
                 Draw_CF_Curve(canvas, curveShown(true, 0), data);
-                const std::string clash = textClash(canvas.texts(), canvas.image().size());
+                std::string clash = textClash(canvas.texts(), canvas.image().size());
+                // The title keeps its place below the axis: "Hide Plot" and "Show Quartiles"
+                // stand just above the axis at its end.
+                const RecordedText &title = canvas.texts().back();
+                if (title.text != u"time(t)" || title.at.y() != height - 20) {
+                    clash += " the title is not below the axis";
+                }
                 if (!clash.empty()) {
                     ADD_FAILURE() << width << " x " << height << ": " << clash;
                     break;
