@@ -263,8 +263,8 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        // The box is 323 pixels high in the window; 400 in the other tests.
-        for (const int height : {323, 400}) {
+        // The box is 335 pixels high in the window; 400 in the other tests.
+        for (const int height : {335, 400}) {
             for (int width = 300; width <= 900; ++width) {
                 RecordingCanvas canvas(QSize(width, height), Back);
                 Values data = row.data;
