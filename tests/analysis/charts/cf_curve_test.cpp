@@ -272,8 +272,10 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
                 std::string clash = textClash(canvas.texts(), canvas.image().size());
                 // The title keeps its place below the axis: "Hide Plot" and "Show Quartiles"
                 // stand just above the axis at its end.
-                const RecordedText &title = canvas.texts().back();
-                if (title.text != u"time(t)" || title.at.y() != height - 20) {
+                const std::vector<RecordedText> texts = canvas.texts();
+                const auto title = std::find_if(texts.begin(), texts.end(),
+                                                [](const auto &t) { return t.text == u"time(t)"; });
+                if (title == texts.end() || title->at.y() != height - 20) {
                     clash += " the title is not below the axis";
                 }
                 if (!clash.empty()) {
