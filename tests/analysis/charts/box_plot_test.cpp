@@ -245,7 +245,7 @@ TEST(BoxPlot, ScaleNumbersAndCaptionNeverOverlapAndStayInside)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const Data_Summary summary = summaryOf(row.data, static_cast<std::int16_t>(row.accuracy));
-        // The box is 519 to 767 pixels wide in the window and 323 high; a little narrower and
+        // The box is 507 to 773 pixels wide in the window and 323 high; a little narrower and
         // wider boxes keep to it as well (the caption alone needs some 420 pixels).
         for (int width = 450; width <= 900; ++width) {
             RecordingCanvas canvas(QSize(width, 323), Back);

@@ -263,13 +263,21 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        // The box is 323 pixels high in the window; 400 in the other tests.
-        for (const int height : {323, 400}) {
+        // The box is 335 pixels high in the window; 400 in the other tests.
+        for (const int height : {335, 400}) {
             for (int width = 300; width <= 900; ++width) {
                 RecordingCanvas canvas(QSize(width, height), Back);
                 Values data = row.data;
                 Draw_CF_Curve(canvas, curveShown(true, 0), data);
-                const std::string clash = textClash(canvas.texts(), canvas.image().size());
+                std::string clash = textClash(canvas.texts(), canvas.image().size());
+                // The title keeps its place below the axis: "Hide Plot" and "Show Quartiles"
+                // stand just above the axis at its end.
+                const std::vector<RecordedText> texts = canvas.texts();
+                const auto title = std::find_if(texts.begin(), texts.end(),
+                                                [](const auto &t) { return t.text == u"time(t)"; });
+                if (title == texts.end() || title->at.y() != height - 20) {
+                    clash += " the title is not below the axis";
+                }
                 if (!clash.empty()) {
                     ADD_FAILURE() << width << " x " << height << ": " << clash;
                     break;

@@ -179,7 +179,7 @@ TEST(StemLeaf, SourceLists)
 
 TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
 {
-    // PicSL is 323 pixels high, 519 wide at the smallest window and 767 at its widest.
+    // PicSL is 323 pixels high, 507 wide at the smallest window and 773 on a 1920 x 1080 screen.
     struct Row
     {
         std::string name;
@@ -188,14 +188,14 @@ TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
         bool everyLeaf;
     };
     std::vector<Row> rows;
-    for (const int width : {519, 767}) {
+    for (const int width : {507, 773}) {
         for (const int leaves : {28, 48, 60, 500}) {
             rows.push_back(
                 {std::to_string(leaves) + " leaves in a box " + std::to_string(width) + " wide",
                  leaves, width, true});
         }
     }
-    rows.push_back({"more than the box can hold ends in an ellipsis", 3000, 519, false});
+    rows.push_back({"more than the box can hold ends in an ellipsis", 3000, 507, false});
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         // One long row of every leaf digit in turn, between two short rows.
