@@ -6,6 +6,7 @@
 #include "platform/gdi/regions.h"
 #include "platform/gdi/screen_capture.h"
 #include "platform/gdi/window_shape.h"
+#include "platform/screens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,16 +79,23 @@ void BalloonWindow::DrawBalloon(bool noPointer, float x, float y, std::int16_t /
 
 bool BalloonWindow::shapeBalloon(bool noPointer, float x, float y)
 {
-    const QSize screen = screenSize();
+    const QSize primary = screenSize();
     m_canvas.fill(Qt::black);
     if (noPointer) {
         m_pointerStyle.reset();
         move(
-            keptOnScreen(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2)));
+            keptOnScreen(QPoint((primary.width() - width()) / 2, (primary.height() - height()) / 2),
+                         QRect(QPoint(0, 0), primary)));
     } else {
+        // The box goes by the quarter of the screen the pointer aims into, and stays on that
+        // screen, whichever monitor it is.
         const QPoint target = balloonTarget(x, y, cursorPosition());
-        m_pointerStyle = pointerStyleFor(target, screen);
-        move(keptOnScreen(balloonOrigin(*m_pointerStyle, target, size())));
+        QRect screen = screenRectAt(target);
+        if (screen.isEmpty()) {
+            screen = QRect(QPoint(0, 0), primary);
+        }
+        m_pointerStyle = pointerStyleFor(target - screen.topLeft(), screen.size());
+        move(keptOnScreen(balloonOrigin(*m_pointerStyle, target, size()), screen));
     }
     const std::optional<QRegion> shadow = n_GetShadowRect();
     if (!shadow) {
@@ -101,7 +109,7 @@ bool BalloonWindow::shapeBalloon(bool noPointer, float x, float y)
     return true;
 }
 
-QPoint BalloonWindow::keptOnScreen(QPoint origin) const
+QPoint BalloonWindow::keptOnScreen(QPoint origin, const QRect &screen) const
 {
     const QList<QRect> rects = essentialRects();
     if (rects.isEmpty()) {
@@ -112,19 +120,18 @@ QPoint BalloonWindow::keptOnScreen(QPoint origin) const
         needed |= rect;
     }
     needed.translate(origin);
-    const QSize screen = screenSize();
     QPoint shift;
-    if (needed.right() >= screen.width()) {
-        shift.rx() = screen.width() - 1 - needed.right();
+    if (needed.right() > screen.right()) {
+        shift.rx() = screen.right() - needed.right();
     }
-    if (needed.left() + shift.x() < 0) {
-        shift.rx() = -needed.left();
+    if (needed.left() + shift.x() < screen.left()) {
+        shift.rx() = screen.left() - needed.left();
     }
-    if (needed.bottom() >= screen.height()) {
-        shift.ry() = screen.height() - 1 - needed.bottom();
+    if (needed.bottom() > screen.bottom()) {
+        shift.ry() = screen.bottom() - needed.bottom();
     }
-    if (needed.top() + shift.y() < 0) {
-        shift.ry() = -needed.top();
+    if (needed.top() + shift.y() < screen.top()) {
+        shift.ry() = screen.top() - needed.top();
     }
     return origin + shift;
 }

@@ -81,7 +81,8 @@ private:
     QRegion n_SetPointer(PointerStyle style);
     void n_RefreshShadow();
     void plainRectangle();
-    QPoint keptOnScreen(QPoint origin) const;
+    // `origin` moved so the essential rectangles lie on `screen` (desktop pixels).
+    QPoint keptOnScreen(QPoint origin, const QRect &screen) const;
 
     void beginDrag(QPoint globalPos);
     void dragTo(QPoint globalPos);

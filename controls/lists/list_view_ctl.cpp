@@ -270,14 +270,41 @@ void ListViewCtl::setEnabled(bool enabled)
 
 void ListViewCtl::setScaleMode(int mode)
 {
-    if (mode == vbTwips || mode == vbPixels) {
-        m_scaleMode = mode;
+    // Twips in one unit of each mode, across and down; vbUser (0) has none of its own.
+    struct Unit
+    {
+        double across;
+        double down;
+    };
+    static constexpr Unit twipsPerUnit[] = {
+        {0.0, 0.0},
+        {1.0, 1.0},
+        {20.0, 20.0},
+        {double(TwipsPerPixel), double(TwipsPerPixel)},
+        {120.0, 240.0},
+        {1440.0, 1440.0},
+        {1440.0 / 25.4, 1440.0 / 25.4},
+        {14400.0 / 25.4, 14400.0 / 25.4},
+    };
+    if (mode < vbUser || mode > vbCentimeters) {
+        return;
     }
+    m_scaleMode = mode;
+    if (mode == vbUser) {
+        return;
+    }
+    m_unitsPerPixelX = TwipsPerPixel / twipsPerUnit[mode].across;
+    m_unitsPerPixelY = TwipsPerPixel / twipsPerUnit[mode].down;
 }
 
-float ListViewCtl::scaledFromPixels(int pixels) const
+float ListViewCtl::scaledX(int pixels) const
 {
-    return m_scaleMode == vbTwips ? twipsFromPixels(pixels) : static_cast<float>(pixels);
+    return static_cast<float>(pixels * m_unitsPerPixelX);
+}
+
+float ListViewCtl::scaledY(int pixels) const
+{
+    return static_cast<float>(pixels * m_unitsPerPixelY);
 }
 
 void ListViewCtl::setHeaderFixedWidth(bool fixed)
@@ -455,8 +482,7 @@ int ListViewCtl::ItemHitTest(float X, float Y) const
     if (!m_listView) {
         return 0;
     }
-    const double divisor = m_scaleMode == vbTwips ? TwipsPerPixel : 1.0;
-    const QPoint at(roundEven(X / divisor), roundEven(Y / divisor));
+    const QPoint at(roundEven(X / m_unitsPerPixelX), roundEven(Y / m_unitsPerPixelY));
     return m_listView->hitTest(at).item;
 }
 

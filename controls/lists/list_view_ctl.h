@@ -34,8 +34,14 @@ class ListViewCtl : public FormWidget<QFrame>
 public:
     using Style = ListViewWindow::Style;
     enum ScaleModeConstants {
+        vbUser = 0,
         vbTwips = 1,
+        vbPoints = 2,
         vbPixels = 3,
+        vbCharacters = 4,
+        vbInches = 5,
+        vbMillimeters = 6,
+        vbCentimeters = 7,
     };
 
     explicit ListViewCtl(QWidget *parent = nullptr);
@@ -74,7 +80,8 @@ public:
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool enabled);
     int ScaleMode() const { return m_scaleMode; }
-    // Twips or pixels; other values are ignored.
+    // vbUser to vbCentimeters; vbUser keeps the scale in use (pixels at first). Values outside
+    // 0..7 are ignored.
     void setScaleMode(int mode);
     bool RaiseSubItemPrePaint() const { return m_raiseSubItemPrePaint; }
     void setRaiseSubItemPrePaint(bool raise) { m_raiseSubItemPrePaint = raise; }
@@ -165,10 +172,11 @@ public:
     void setSubItemIcon(int Item, int SubItem, int icon);
 
     // For the events and tests: the hosted list view (null before Initialize), the first-item
-    // flag, and pixel <-> ScaleMode conversion.
+    // flag, and pixels -> ScaleMode units across (X) and down (Y).
     ListViewWindow *listView() const { return m_listView; }
     bool firstItemFlag() const { return m_firstItem; }
-    float scaledFromPixels(int pixels) const;
+    float scaledX(int pixels) const;
+    float scaledY(int pixels) const;
     // Makes the control the active control of its form (in-place activation).
     void ActivateInPlace();
 
@@ -221,6 +229,9 @@ private:
     int m_viewMode = 0;
     int m_borderStyle = 0;
     int m_scaleMode = vbPixels;
+    // ScaleMode units in one pixel; a character is twice as high as it is wide.
+    double m_unitsPerPixelX = 1.0;
+    double m_unitsPerPixelY = 1.0;
     bool m_raiseSubItemPrePaint = false;
     bool m_headerFixedWidth = false;
     bool m_headerFlat = false;

@@ -140,8 +140,8 @@ void ListViewEvents::listViewMessage(WinMessageId message, WParam wParam, LParam
         break;
     case WM_MBUTTONUP: {
         const QPointer<ListViewCtl> alive(control);
-        emit control->MouseUp(4, shiftState(), control->scaledFromPixels(loWord(lParam)),
-                              control->scaledFromPixels(hiWord(lParam)));
+        emit control->MouseUp(4, shiftState(), control->scaledX(loWord(lParam)),
+                              control->scaledY(hiWord(lParam)));
         if (alive) {
             emit control->Click();
         }
@@ -170,8 +170,8 @@ void ListViewEvents::mouseMove(WParam wParam, LParam lParam)
             return;
         }
     }
-    const float x = control->scaledFromPixels(loWord(lParam));
-    const float y = control->scaledFromPixels(hiWord(lParam));
+    const float x = control->scaledX(loWord(lParam));
+    const float y = control->scaledY(hiWord(lParam));
     if (x == m_lastX && y == m_lastY) {
         return;
     }
@@ -185,8 +185,8 @@ void ListViewEvents::buttonDown(int button, LParam lParam)
     ListViewCtl *control = m_control;
     const QPointer<ListViewCtl> alive(control);
     const QPoint at(loWord(lParam), hiWord(lParam));
-    emit control->MouseDown(button, shiftState(), control->scaledFromPixels(at.x()),
-                            control->scaledFromPixels(at.y()));
+    emit control->MouseDown(button, shiftState(), control->scaledX(at.x()),
+                            control->scaledY(at.y()));
     if (!alive || !control->listView()) {
         return;
     }
@@ -224,8 +224,8 @@ void ListViewEvents::notification(bool &handled, LResult &result, LParam lParam)
             break;
         }
         emit control->MouseUp(header->code == NM_CLICK ? 1 : 2, shiftState(),
-                              control->scaledFromPixels(click->point.x()),
-                              control->scaledFromPixels(click->point.y()));
+                              control->scaledX(click->point.x()),
+                              control->scaledY(click->point.y()));
         if (alive) {
             emit control->Click();
         }

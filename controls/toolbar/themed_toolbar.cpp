@@ -375,6 +375,11 @@ short ThemedToolbar::DeleteButton(int Index)
     if (Index < 1 || Index > count) {
         return -1;
     }
+    // The hot index may name the removed button or one past the new end; a press or release
+    // before the next move would use it, so the hot state starts again from no button.
+    m_hotIndex = -1;
+    m_lastHotIndex = -1;
+    m_hotDrawState = BtnNormal;
     const int d = m_buttons[Index].Width + 2;
     m_buttons.erase(m_buttons.begin() + Index);
     m_views.erase(m_views.begin() + Index);

@@ -92,7 +92,8 @@ bool ThemedToolbar::ShowFont(QFont &MyFont)
     if (!chosen) {
         return false;
     }
-    const double size = std::clamp(std::round(pointSizeOf(*chosen)), 8.0, 72.0);
+    // The dialog answers in tenths of a point, within its 8 to 72 points.
+    const double size = std::clamp(std::round(pointSizeOf(*chosen) * 10.0) / 10.0, 8.0, 72.0);
     QFont font = fontFromPoints(chosen->family(), size);
     // Heavier than bold (800, 900) is bold too.
     font.setBold(chosen->weight() >= QFont::Bold);

@@ -277,18 +277,23 @@ void ThemedToolbar::popupMouseDown(int button, int, float, float y)
     // A choice needs an item row under the pointer; the margin and the rows' boundary lines
     // only close the menu.
     const int chosen = y > layoutHeight && m_hotMenuRow >= 1 ? m_hotMenuRow - 1 : -1;
-    m_popup->setSurfaceGeometry(m_popup->geometry().adjusted(0, 0, 0, -grow));
-    DrawPopupMenu(0, 0);
-    m_popup->refresh();
-    m_popup->commit();
     if (chosen >= 0) {
+        // The host hears of the choice while the pop-up still has its open menu's size.
         hidePopup();
         m_chevronState = 0;
         drawChevronNormal();
         m_themeColor = chosen;
         m_hotMenuRow = -1;
+        const QPointer<ThemedToolbar> self(this);
         emit ThemeColorClick(short(chosen));
+        if (!self || !m_popup) {
+            return;
+        }
     }
+    m_popup->setSurfaceGeometry(m_popup->geometry().adjusted(0, 0, 0, -grow));
+    DrawPopupMenu(0, 0);
+    m_popup->refresh();
+    m_popup->commit();
 }
 
 void ThemedToolbar::popupMouseUp(int button, int, float, float)

@@ -26,7 +26,8 @@ PictureBox::PictureBox(QWidget *parent)
     m_dc.setBackgroundColor(m_backColor);
     m_dc.setFont(font());
     m_dc.setImage(&m_image);
-    syncImageSize();
+    m_clearColor = toQColor(m_backColor);
+    m_clearedSize = size().expandedTo(QSize(0, 0));
 }
 
 DeviceContext &PictureBox::hDC()
@@ -53,9 +54,23 @@ void PictureBox::ReadProperties(const PropertyBag &bag)
     setFontTransparent(bag.ReadProperty(QStringLiteral("FontTransparent"), true).toBool());
     const QByteArray picture = bag.ReadProperty(QStringLiteral("Picture")).toByteArray();
     if (!picture.isEmpty()) {
-        setPicture(QImage::fromData(picture).convertToFormat(QImage::Format_ARGB32));
-        m_pictureBytes = m_picture.isNull() ? QByteArray() : picture;
+        m_picture = QImage();
+        m_pictureBytes = picture;
+        m_picturePending = true;
+        Cls();
     }
+}
+
+const QImage &PictureBox::Picture() const
+{
+    if (m_picturePending) {
+        m_picturePending = false;
+        m_picture = QImage::fromData(m_pictureBytes).convertToFormat(QImage::Format_ARGB32);
+        if (m_picture.isNull()) {
+            m_pictureBytes.clear();
+        }
+    }
+    return m_picture;
 }
 
 void PictureBox::WriteProperties(PropertyBag &bag) const
@@ -68,6 +83,7 @@ void PictureBox::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("DrawStyle"), m_drawStyle, int(vbSolid));
     bag.WriteProperty(QStringLiteral("ScaleMode"), m_scaleMode, int(vbTwips));
     bag.WriteProperty(QStringLiteral("FontTransparent"), FontTransparent(), true);
+    Picture(); // bytes that do not decode are not written
     bag.WriteProperty(QStringLiteral("Picture"), m_pictureBytes, QByteArray());
 }
 
@@ -75,6 +91,7 @@ void PictureBox::setPicture(const QImage &picture)
 {
     m_picture = picture;
     m_pictureBytes.clear();
+    m_picturePending = false;
     Cls();
 }
 
@@ -145,12 +162,10 @@ void PictureBox::setFontTransparent(bool transparent)
 
 void PictureBox::Cls()
 {
-    syncImageSize();
-    m_image.fill(toQColor(m_backColor));
-    if (!m_picture.isNull()) {
-        QPainter painter(&m_image);
-        painter.drawImage(QPoint(0, 0), m_picture);
-    }
+    m_image = QImage();
+    m_cleared = true;
+    m_clearColor = toQColor(m_backColor);
+    m_clearedSize = size().expandedTo(QSize(0, 0));
     m_dc.moveTo(0, 0);
     update();
 }
@@ -187,7 +202,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    syncImageSize();
+    followSize();
     reportSize();
 }
 
@@ -213,8 +228,29 @@ void PictureBox::changeEvent(QEvent *event)
     }
 }
 
+void PictureBox::followSize() const
+{
+    // The same clear at another size: the back colour everywhere, the picture at the top left.
+    if (m_cleared && m_clearColor == toQColor(m_backColor)) {
+        m_clearedSize = size().expandedTo(QSize(0, 0));
+        return;
+    }
+    syncImageSize();
+}
+
 void PictureBox::syncImageSize() const
 {
+    if (m_cleared) {
+        m_cleared = false;
+        m_image = QImage(m_clearedSize, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(1.0);
+        m_image.fill(m_clearColor);
+        const QImage &picture = Picture();
+        if (!m_image.isNull() && !picture.isNull()) {
+            QPainter painter(&m_image);
+            painter.drawImage(QPoint(0, 0), picture);
+        }
+    }
     const QSize wanted = size().expandedTo(QSize(0, 0));
     if (!m_image.isNull() && m_image.size() == wanted) {
         return;
@@ -222,9 +258,10 @@ void PictureBox::syncImageSize() const
     QImage resized(wanted, QImage::Format_RGB32);
     resized.setDevicePixelRatio(1.0);
     resized.fill(toQColor(m_backColor));
-    if (!resized.isNull() && (!m_image.isNull() || !m_picture.isNull())) {
+    const QImage &picture = Picture();
+    if (!resized.isNull() && (!m_image.isNull() || !picture.isNull())) {
         QPainter painter(&resized);
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(QPoint(0, 0), picture);
         painter.drawImage(QPoint(0, 0), m_image);
     }
     m_image = std::move(resized);

@@ -69,7 +69,7 @@ public:
     // The background picture: drawn unscaled at the top-left corner, clipped, beneath whatever
     // is drawn later; Cls and a growing box show it again. A form file gives it as "Picture"
     // (the bytes of any picture file Qt reads). An empty image removes it.
-    const QImage &Picture() const { return m_picture; }
+    const QImage &Picture() const;
     void setPicture(const QImage &picture);
 
     // Fills the image with the back colour, draws the background picture and asks for a
@@ -114,12 +114,24 @@ private:
     void reportSize();
 
     // The image follows the widget's size at once, also while hidden (Qt delivers the resize
-    // event of a hidden widget only when it is shown).
+    // event of a hidden widget only when it is shown). A canvas that holds only a clear is
+    // made here, when something first reads it, draws on it or shows it.
     void syncImageSize() const;
+    // A resize: a canvas that holds only a clear in the back colour stays a clear.
+    void followSize() const;
 
     mutable QImage m_image;
-    QImage m_picture;
-    QByteArray m_pictureBytes;
+    // While the canvas is nothing but a clear (m_clearColor with the picture on it, at
+    // m_clearedSize) no image is kept, so the many canvases of views not yet shown cost no
+    // memory; m_image is then null.
+    mutable bool m_cleared = true;
+    mutable QColor m_clearColor;
+    mutable QSize m_clearedSize;
+    // A picture read from the form is decoded when first needed (Picture()); m_pictureBytes
+    // keeps what was read, emptied when it does not decode.
+    mutable QImage m_picture;
+    mutable QByteArray m_pictureBytes;
+    mutable bool m_picturePending = false;
     DeviceContext m_dc;
     int m_scaleMode = vbTwips;
     OleColor m_backColor = 0x80000000u | COLOR_BTNFACE;

@@ -68,6 +68,43 @@ TEST_F(PageTabsTest, ResizeAndSettingTheSameActiveTabRaiseAfterTabChange)
     EXPECT_EQ(indexes, (std::vector<short>{1, 1, 1, 1}));
 }
 
+// A caption set redraws (raising AfterTabChange) before it reports the changed setting; every
+// other set reports first. Hosts that persist in PropertyChanged rely on neither order, but a
+// page drawn in AfterTabChange sees a caption already in place.
+TEST_F(PageTabsTest, EachSetReportsItsSettingAndRedrawsInItsOwnOrder)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void()> set;
+        QStringList expected;
+    };
+    const OleColor red = rgbColor(255, 0, 0);
+    const Row rows[] = {
+        {"Caption",
+         [&] { tabs->setCaption(1, QStringLiteral("Spread")); },
+         {"AfterTabChange", "Caption"}},
+        {"NumberOfTabs", [&] { tabs->setNumberOfTabs(3); }, {"NumberOfTabs", "AfterTabChange"}},
+        {"FirstTabLeft", [&] { tabs->setFirstTabLeft(4); }, {"FirstTabLeft", "AfterTabChange"}},
+        {"ActiveTab", [&] { tabs->setActiveTab(1); }, {"ActiveTab", "AfterTabChange"}},
+        {"TabBodyColor", [&] { tabs->setTabBodyColor(red); }, {"TabBodyColor", "AfterTabChange"}},
+        {"DisabledTabColor", [&] { tabs->setDisabledTabColor(red); }, {"DisabledTabColor"}},
+        {"ControlBackcolor",
+         [&] { tabs->setControlBackcolor(red); },
+         {"ControlBackcolor", "AfterTabChange"}},
+    };
+    QStringList events;
+    handler = [&](short) { events.push_back(QStringLiteral("AfterTabChange")); };
+    QObject::connect(tabs, &PageTabs::PropertyChanged,
+                     [&](const QString &name) { events.push_back(name); });
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        row.set();
+        EXPECT_EQ(events, row.expected);
+    }
+}
+
 TEST_F(PageTabsTest, DisabledTabColorRedrawsTheBodyOnly)
 {
     QSignalSpy changes(tabs, &PageTabs::PropertyChanged);

@@ -2,6 +2,7 @@
 #include "controls/buttons/gel_button.h"
 #include "dialogs/box_panel.h"
 #include "dialogs/message_box_form.h"
+#include "platform/screens.h"
 #include "tests/dialogs/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,49 @@ TEST_F(BalloonWindowTest, ABoxWhoseButtonsWouldLeaveTheScreenMovesOntoIt)
             GelButton *button = form->cmd1(slot);
             const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
             EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(onScreen)) << "slot " << slot;
+        }
+    }
+}
+
+// On a desktop of several screens the box takes the quarter of the screen its pointer aims
+// into and stays on that screen; a point off every screen counts for the nearest one.
+TEST_F(BalloonWindowTest, ABoxAimedAtAnotherScreenStaysOnThatScreen)
+{
+    const QRect primary(QPoint(0, 0), screen);
+    const QRect right(screen.width(), 0, 1024, 768);
+    const QRect left(-1280, 0, 1280, 1024);
+    const ScopedScreens screens({primary, right, left});
+    struct Row
+    {
+        const char *name;
+        QPoint target;
+        int sentences;
+        QRect expectedScreen;
+        PointerStyle expectedStyle;
+        int tallerThan = 0; // the box must be taller than this for the row to mean anything
+    } rows[] = {
+        {"the left half of the right screen", right.topLeft() + QPoint(100, 300), 1, right,
+         PointerStyle::TopLeft},
+        {"the bottom right of the right screen", right.topLeft() + QPoint(1000, 750), 1, right,
+         PointerStyle::BottomRight},
+        {"a tall box in the top half of the right screen", right.topLeft() + QPoint(200, 300), 80,
+         right, PointerStyle::TopLeft, right.height() - 300},
+        {"the right half of a screen left of the primary", QPoint(-300, 700), 1, left,
+         PointerStyle::BottomRight},
+        {"past the right screen's edge: the nearest", right.topRight() + QPoint(80, 100), 1, right,
+         PointerStyle::TopRight},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDesktop desktop(screen, row.target);
+        auto form =
+            openBox(QString(QStringLiteral("A long message line. ")).repeated(row.sentences));
+        ASSERT_GT(form->height(), row.tallerThan);
+        EXPECT_EQ(form->pointerStyle(), row.expectedStyle);
+        for (int slot = 0; slot < 2; ++slot) {
+            GelButton *button = form->cmd1(slot);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(row.expectedScreen.contains(onScreen)) << "slot " << slot;
         }
     }
 }

@@ -324,6 +324,50 @@ TEST(ListViewEvents, MouseEnterOnceMovesDeduplicatedLeaveResets)
         << log.text();
 }
 
+// Mouse positions and ItemHitTest speak the host's ScaleMode, every one of them; a character
+// is 120 twips across and 240 down, and the user scale keeps the scale set before it.
+TEST(ListViewEvents, MouseAndHitTestInEveryScaleMode)
+{
+    const struct
+    {
+        const char *name;
+        int before;
+        int mode;
+        double acrossPerPixel;
+        double downPerPixel;
+    } cases[] = {
+        {"twips", ListViewCtl::vbPixels, ListViewCtl::vbTwips, 15.0, 15.0},
+        {"points", ListViewCtl::vbPixels, ListViewCtl::vbPoints, 0.75, 0.75},
+        {"pixels", ListViewCtl::vbTwips, ListViewCtl::vbPixels, 1.0, 1.0},
+        {"characters", ListViewCtl::vbPixels, ListViewCtl::vbCharacters, 0.125, 0.0625},
+        {"inches", ListViewCtl::vbPixels, ListViewCtl::vbInches, 1.0 / 96, 1.0 / 96},
+        {"millimetres", ListViewCtl::vbPixels, ListViewCtl::vbMillimeters, 25.4 / 96, 25.4 / 96},
+        {"centimetres", ListViewCtl::vbPixels, ListViewCtl::vbCentimeters, 2.54 / 96, 2.54 / 96},
+        {"user after characters", ListViewCtl::vbCharacters, ListViewCtl::vbUser, 0.125, 0.0625},
+        {"user after twips", ListViewCtl::vbTwips, ListViewCtl::vbUser, 15.0, 15.0},
+        {"out of range keeps points", ListViewCtl::vbPoints, 8, 0.75, 0.75},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        ListViewHost host = makeShownReport();
+        host.view->setScaleMode(row.before);
+        host.view->setScaleMode(row.mode);
+        EXPECT_EQ(host.view->ScaleMode(), row.mode == 8 ? row.before : row.mode);
+        std::vector<QPointF> moves;
+        QObject::connect(host.view, &ListViewCtl::MouseMove,
+                         [&moves](int, int, float x, float y) { moves.emplace_back(x, y); });
+        const QPoint at =
+            host.items()->viewport()->mapTo(host.view->listView(), rowCentre(host, 1));
+        sendWinMessage(host.view->listView(), WM_MOUSEMOVE, 0, makeLParam(at.x(), at.y()));
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_FLOAT_EQ(float(moves[0].x()), float(at.x() * row.acrossPerPixel));
+        EXPECT_FLOAT_EQ(float(moves[0].y()), float(at.y() * row.downPerPixel));
+        EXPECT_EQ(host.view->ItemHitTest(float(at.x() * row.acrossPerPixel),
+                                         float(at.y() * row.downPerPixel)),
+                  1);
+    }
+}
+
 struct EditCase
 {
     const char *name;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,6 +13,29 @@ namespace {
 
 constexpr OleColor Black = rgbColor(0, 0, 0);
 constexpr OleColor Back = rgbColor(250, 240, 230);
+
+// A half-transparent 12 x 8 picture as a form file stores it: drawn twice it would come out
+// darker than drawn once.
+QByteArray translucentPng()
+{
+    QImage picture(12, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 0, 0, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// What a cleared canvas of `size` shows: the back colour with the picture once on top.
+QImage clearedCanvas(QSize size, const QByteArray &png)
+{
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(toQColor(Back));
+    QPainter painter(&expected);
+    painter.drawImage(QPoint(0, 0), QImage::fromData(png).convertToFormat(QImage::Format_ARGB32));
+    return expected;
+}
 
 } // namespace
 
@@ -235,4 +260,64 @@ TEST(PictureBox, BackgroundPictureFromAResourceStaysBeneathAfterClsAndGrowth)
     auto *outside = form->control<PictureBox>(QStringLiteral("Outside"));
     ASSERT_NE(outside, nullptr);
     EXPECT_TRUE(outside->Picture().isNull());
+}
+
+// A cleared canvas keeps no image until it is drawn on, read or shown; whenever it is, it shows
+// what clearing at once would have shown.
+TEST(PictureBox, ClearedCanvasShowsTheSamePixelsWhenFirstUsed)
+{
+    const QByteArray png = translucentPng();
+    struct Row
+    {
+        const char *name;
+        bool shown;
+        QSize grownTo;
+        bool drawBefore; // a pixel drawn before the clear, which the clear removes
+    };
+    const Row rows[] = {
+        {"hidden, grown", false, QSize(60, 40), false},
+        {"hidden, shrunk below the picture", false, QSize(10, 6), false},
+        {"shown, grown", true, QSize(60, 40), false},
+        {"shown, drawn on, cleared, grown", true, QSize(70, 50), true},
+        {"hidden, drawn on, cleared, grown", false, QSize(70, 50), true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget form;
+        form.resize(100, 80);
+        auto *box = new PictureBox(&form);
+        box->resize(30, 20);
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("BackColor"), colorValue(Back));
+        bag.WriteProperty(QStringLiteral("Picture"), png);
+        box->ReadProperties(bag);
+        if (row.shown) {
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        }
+        if (row.drawBefore) {
+            box->hDC().setPixel(2, 2, Black);
+            box->Cls();
+        }
+        box->resize(row.grownTo);
+        EXPECT_EQ(box->image(), clearedCanvas(row.grownTo, png));
+        box->hDC().setPixel(1, 1, Black);
+        EXPECT_EQ(box->Point(15, 15), Black) << "the context draws on the canvas made";
+    }
+}
+
+TEST(PictureBox, APictureIsWrittenBackOnlyWhenItDecodes)
+{
+    const QByteArray png = translucentPng();
+    for (const QByteArray &stored : {png, QByteArray("not a picture")}) {
+        PictureBox box;
+        PropertyBag bag;
+        bag.WriteProperty(QStringLiteral("Picture"), stored);
+        box.ReadProperties(bag);
+        PropertyBag saved;
+        box.WriteProperties(saved);
+        const bool decodes = stored == png;
+        EXPECT_EQ(saved.contains(QStringLiteral("Picture")), decodes);
+        EXPECT_EQ(box.Picture().isNull(), !decodes);
+    }
 }

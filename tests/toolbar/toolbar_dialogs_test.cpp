@@ -85,6 +85,30 @@ TEST_F(ToolbarDialogs, FontDialogGetsNameAndSizeOnlyAndBoldFromTheWeight)
     EXPECT_EQ(untouched, font);
 }
 
+TEST_F(ToolbarDialogs, FontDialogSizeKeepsItsTenthsWithinEightToSeventyTwoPoints)
+{
+    struct Row
+    {
+        const char *name;
+        double chosen;
+        double expected;
+    };
+    const Row rows[] = {{"half a point is kept", 10.5, 10.5},
+                        {"tenths are kept", 13.4, 13.4},
+                        {"below eight points gives eight", 6.5, 8.0},
+                        {"above seventy-two gives seventy-two", 80.0, 72.0}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFont answer(QStringLiteral("Arial"));
+        answer.setPointSizeF(row.chosen);
+        dialogs.answerFont(answer);
+        QFont edited = fontFromPoints(QStringLiteral("Arial"), 12);
+        ASSERT_TRUE(toolbar.ShowFont(edited));
+        EXPECT_EQ(edited.pixelSize(),
+                  fontFromPoints(QStringLiteral("Arial"), row.expected).pixelSize());
+    }
+}
+
 TEST_F(ToolbarDialogs, ColourDialogKeepsItsCustomColoursUntilAChoiceIsConfirmed)
 {
     EXPECT_EQ(toolbar.ShowColor(nullptr, rgbColor(1, 2, 3)), -1);

@@ -226,6 +226,25 @@ TEST_F(RunningToolbar, MenuItemChoosesTheThemeNumberWithoutApplyingIt)
     EXPECT_FALSE(toolbar->isPopupVisible());
 }
 
+TEST_F(RunningToolbar, ThemeColorClickIsRaisedBeforeTheMenuCloses)
+{
+    start(menuBag());
+    pressChevron();
+    ToolbarSurface *popup = toolbar->popup();
+    QTest::mouseMove(popup, QPoint(40, menuRowY(0)));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(40, menuRowY(0)));
+    const int open = popup->height();
+    ASSERT_EQ(open, 23 + 23 * 3 + 3);
+    std::vector<int> heightsSeen;
+    QObject::connect(toolbar, &ThemedToolbar::ThemeColorClick, toolbar,
+                     [&] { heightsSeen.push_back(popup->height()); });
+    QTest::mouseMove(popup, QPoint(40, menuRowY(3)));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(40, menuRowY(3)));
+    EXPECT_EQ(heightsSeen, std::vector<int>{open});
+    EXPECT_EQ(popup->height(), 23);
+    EXPECT_FALSE(toolbar->isPopupVisible());
+}
+
 TEST_F(RunningToolbar, MenuMarksTheCurrentThemeAndAMarginClickOnlyCloses)
 {
     start(menuBag());
@@ -292,5 +311,64 @@ TEST_F(RunningToolbar, ButtonsRedrawnByAClickHandlerKeepNoHotLookOnLeaving)
     QTest::mouseMove(toolbar->strip(), at + QPoint(1, 0));
     EXPECT_NE(toolbar->strip()->image().copy(area), normal.copy(area));
 }
+
+// A press without a move after DeleteButton used the old hot index: it clicked another button,
+// or one past the end (ButtonClick 5 with four buttons left).
+struct DeletedHotRow
+{
+    const char *name;
+    bool inPopup;
+    int hot;
+    int deleted;
+};
+
+void PrintTo(const DeletedHotRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class DeletedHotButton : public RunningToolbar, public ::testing::WithParamInterface<DeletedHotRow>
+{};
+
+TEST_P(DeletedHotButton, IsNeverClicked)
+{
+    const DeletedHotRow &row = GetParam();
+    start();
+    // No taller than the toolbar, so no part of the host lies under the pop-up's cells.
+    host.resize(host.width(), toolbar->height());
+    addOverflow();
+    QWidget *surface = toolbar->strip();
+    QPoint at = centreOf(toolbar->button(row.hot));
+    if (row.inPopup) {
+        pressChevron();
+        surface = toolbar->popup();
+        at = cellCentre(row.hot);
+    }
+    QTest::mouseMove(surface, at + QPoint(1, 0));
+    QTest::mouseMove(surface, at);
+    ASSERT_EQ(toolbar->hotIndex(), row.hot);
+    QSignalSpy clicks(toolbar, &ThemedToolbar::ButtonClick);
+    ASSERT_EQ(toolbar->DeleteButton(row.deleted), 4);
+
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks.count(), 0);
+    // The next move finds the button under the pointer again.
+    const QPoint first = centreOf(toolbar->button(1));
+    QTest::mouseMove(toolbar->strip(), first + QPoint(1, 0));
+    QTest::mouseMove(toolbar->strip(), first);
+    QTest::mouseClick(toolbar->strip(), Qt::LeftButton, {}, first);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StripAndPopup, DeletedHotButton,
+    ::testing::Values(DeletedHotRow{"StripTheHotButtonDeleted", false, 2, 2},
+                      DeletedHotRow{"StripAButtonLeftOfTheHotOneDeleted", false, 2, 1},
+                      DeletedHotRow{"PopupTheHotCellsButtonDeleted", true, 5, 5},
+                      DeletedHotRow{"PopupAButtonBeforeTheHotCellDeleted", true, 4, 1}),
+    [](const ::testing::TestParamInfo<DeletedHotRow> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
