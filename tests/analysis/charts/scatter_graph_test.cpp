@@ -253,8 +253,18 @@ TEST(ScatterGraph, ScaleNumbersAndTitlesNeverOverlapAndStayInside)
                 Drawn drawn;
                 drawn.canvas.resize(QSize(width, height));
                 draw(drawn, row.visual, row.audio);
-                const std::string clash =
-                    textClash(drawn.canvas.texts(), drawn.canvas.image().size());
+                std::string clash = textClash(drawn.canvas.texts(), drawn.canvas.image().size());
+                // The audio numbers stand left of their axis, however many digits they have,
+                // where the margin holds them (a box narrower than any the window gives may
+                // not have room for "1000").
+                const int axis = roundEven(width * 0.1);
+                for (const RecordedText &text : drawn.canvas.texts()) {
+                    const QRect ink = inkOf(text);
+                    if (text.at.x() < axis && text.text != u"Audio" && ink.width() < axis - 1 &&
+                        ink.right() >= axis - 1) {
+                        clash += " \"" + text.text.toStdString() + "\" runs over the axis";
+                    }
+                }
                 if (!clash.empty()) {
                     ADD_FAILURE() << width << " x " << height << ": " << clash;
                     break;
