@@ -2,6 +2,7 @@
 #include "analysis/charts/box_plot_scale.h"
 #include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
+#include "analysis/charts/scale_labels.h"
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
@@ -14,24 +15,6 @@ void drawCross(ChartCanvas &canvas, double x, double y)
 {
     canvas.line(pixelOf(x - 4), pixelOf(y - 4), pixelOf(x + 4), pixelOf(y + 4));
     canvas.line(pixelOf(x - 4), pixelOf(y + 4), pixelOf(x + 4), pixelOf(y - 4));
-}
-
-// Every how many ticks a number is written: every tick while the widest number (`widest`
-// pixels) leaves a gap to the next, else every 2nd, 4th, 10th, 20th ... (10, 20, 50, 100
-// hundredths apart).
-int ticksPerNumber(int tickStep, int widest)
-{
-    const int needed = widest + 4;
-    int every = 1;
-    for (int decade = 1; tickStep * every < needed; decade *= 10) {
-        for (const int step : {1, 2, 4}) {
-            every = step * decade;
-            if (tickStep * every >= needed) {
-                break;
-            }
-        }
-    }
-    return every;
 }
 
 } // namespace
@@ -62,7 +45,8 @@ void Draw_BoxPlot(ChartCanvas &canvas, const ChartInputs &inputs,
         // The last number has the most digits: no number is wider.
         const int widest =
             Get_Text_Width(numberHeight, 0, QString::number(scale.s + 5 * (ticks - 1))) - 1;
-        const int every = ticksPerNumber(tickStep, widest);
+        // Numbers 5, 10, 20, 50 ... hundredths apart.
+        const int every = ticksPerLabel(tickStep, widest, OneTwoFour);
         for (int i = 0; i < ticks; ++i) {
             const int x = firstTick + i * tickStep;
             canvas.line(x, axisY, x, tickEnd);

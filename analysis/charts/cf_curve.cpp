@@ -1,6 +1,7 @@
 #include "analysis/chart_canvas.h"
 #include "analysis/charts/cf_curve_scale.h"
 #include "analysis/charts/charts.h"
+#include "analysis/charts/scale_labels.h"
 #include "analysis/maths.h"
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
@@ -44,25 +45,6 @@ WideLabels wideLabels(const CfCurveScale &scale)
     return wide;
 }
 
-// Every how many ticks of the time scale a time is written: every tick while the widest time
-// (`widest` pixels) leaves a gap to the next, else every 2nd, 5th, 10th ... (20, 50, 100
-// hundredths apart).
-int ticksPerTime(const CfCurveScale &scale, int widest)
-{
-    const int tickStep = 10 * scale.hScale;
-    const int needed = widest + 4;
-    int every = 1;
-    for (int decade = 1; tickStep * every < needed; decade *= 10) {
-        for (const int step : {1, 2, 5}) {
-            every = step * decade;
-            if (tickStep * every >= needed) {
-                break;
-            }
-        }
-    }
-    return every;
-}
-
 } // namespace
 
 void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std::int32_t> data)
@@ -100,7 +82,9 @@ void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
     const QString title = QStringLiteral("time(t)");
     const int titleLeft = W - Get_Text_Width(18, 0, title) - 15;
     const int widestTime = Get_Text_Width(16, 0, QString::number(scale.tMax)) - 1;
-    const int every = scale.hScale > 0 ? ticksPerTime(scale, widestTime) : 0;
+    // Times 10, 20, 50, 100 ... hundredths apart.
+    const int every =
+        scale.hScale > 0 ? ticksPerLabel(10 * scale.hScale, widestTime, OneTwoFive) : 0;
     for (int t = 10; t <= scale.tMax; t += 10) {
         const int x = 30 + t * scale.hScale;
         canvas.line(x, axisY, x, H - 27);

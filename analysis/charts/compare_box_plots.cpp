@@ -1,7 +1,9 @@
 #include "analysis/chart_canvas.h"
 #include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
+#include "analysis/charts/scale_labels.h"
 #include "analysis/maths.h"
+#include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -106,10 +108,17 @@ CompareButtons Draw_Compare_BoxPlots(ChartCanvas &canvas, const ChartInputs &inp
     const int ys = roundEven(H * 0.8);
     canvas.line(roundEven(W * 0.1), ys, roundEven(W * 0.9), ys);
     if (axis) {
+        // A tick every tenth of a second; its number where the numbers stand clear of each
+        // other: 10, 20, 50, 100 ... hundredths apart, on the round values. The last number
+        // has the most digits: no number is wider.
+        const int widest = Get_Text_Width(16, 0, QString::number(axis->lo + axis->span)) - 1;
+        const int every = ticksPerLabel(static_cast<double>(axis->ppu) * 10, widest, OneTwoFive);
         for (int j = 0; j <= axis->span; j += 10) {
             const int x = roundEven(static_cast<double>(axis->ppu) * j + W * 0.1);
             canvas.line(x, ys, x, ys + 5);
-            canvas.drawText(x - 5, ys + 5, QString::number(axis->lo + j), {.height = 16});
+            if ((axis->lo + j) / 10 % every == 0) {
+                canvas.drawText(x - 5, ys + 5, QString::number(axis->lo + j), {.height = 16});
+            }
         }
     }
 

@@ -1,7 +1,9 @@
 #include "analysis/chart_canvas.h"
 #include "analysis/charts/chart_pixels.h"
 #include "analysis/charts/charts.h"
+#include "analysis/charts/scale_labels.h"
 #include "analysis/maths.h"
+#include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -34,6 +36,15 @@ struct ScatterAxis
     float scale = 0; // pixels per hundredth, single precision
 
     double offset(double value) const { return (value - lower) * static_cast<double>(scale); }
+
+    // Every how many ticks (a tenth of a second apart) a number is written, for numbers
+    // `extent` pixels long along the axis: 10, 20, 50, 100 ... hundredths apart.
+    int ticksPerNumber(int extent) const
+    {
+        return ticksPerLabel(static_cast<double>(scale) * 10, extent, OneTwoFive);
+    }
+    // Whether the tick `t` hundredths up the axis has its number: the round values.
+    bool numbered(int t, int every) const { return (lower + t) / 10 % every == 0; }
 };
 
 std::optional<ScatterAxis> scatterAxis(const Extent &extent, double length)
@@ -102,20 +113,34 @@ void Draw_Scatter_Graph(ChartCanvas &canvas, const ChartInputs &inputs,
 
     canvas.line(roundEven(W * 0.2), visualY, roundEven(W * 0.9), visualY);
     if (xAxis) {
+        const int every = xAxis->ticksPerNumber(
+            Get_Text_Width(label.height, 0, QString::number(xAxis->lower + xAxis->range)) - 1);
         for (int t = 0; t <= xAxis->range; t += 10) {
             const double x = W * 0.2 + t * static_cast<double>(xAxis->scale);
             canvas.line(roundEven(x), visualY, roundEven(x), roundEven(H * 0.9 + 5));
-            canvas.drawText(roundEven(x - 5), roundEven(H * 0.9 + 5),
-                            QString::number(xAxis->lower + t), label);
+            if (xAxis->numbered(t, every)) {
+                canvas.drawText(roundEven(x - 5), roundEven(H * 0.9 + 5),
+                                QString::number(xAxis->lower + t), label);
+            }
         }
     }
     canvas.line(audioX, roundEven(H * 0.1), audioX, roundEven(H * 0.8));
     if (yAxis) {
+        // Up the axis a number takes its text's height. The numbers end where a two-digit one
+        // written at 0.1 W - 20 ends: longer ones grow to the left, not over the axis.
+        const int every = yAxis->ticksPerNumber(label.height - 1);
+        const int numbersEnd =
+            roundEven(W * 0.1 - 20) + Get_Text_Width(label.height, 0, QStringLiteral("00"));
         for (int t = 0; t <= yAxis->range; t += 10) {
             const double y = H * 0.8 - t * static_cast<double>(yAxis->scale);
             canvas.line(audioX, roundEven(y), roundEven(W * 0.1 - 5), roundEven(y));
-            canvas.drawText(roundEven(W * 0.1 - 20), roundEven(y - 10),
-                            QString::number(yAxis->lower + t), label);
+            if (yAxis->numbered(t, every)) {
+                const QString number = QString::number(yAxis->lower + t);
+                const int left = number.size() <= 2
+                                     ? roundEven(W * 0.1 - 20)
+                                     : numbersEnd - Get_Text_Width(label.height, 0, number);
+                canvas.drawText(std::max(0, left), roundEven(y - 10), number, label);
+            }
         }
     }
 

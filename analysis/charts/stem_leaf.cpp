@@ -158,7 +158,9 @@ void Draw_Stem_Leaf(ChartCanvas &canvas, const ChartInputs &inputs)
         return;
     }
     const int count = rows.count();
-    const int rowH = stemRowHeight(count);
+    // Many stems (results both quicker than 0.2 s and slower than 1.7 s) move closer together,
+    // down to 12 pixels, rather than run out of the bottom of the box.
+    const int rowH = stemRowHeight(count, H - roundEven(H * 0.1));
     const bool leavesShown = captionIs(inputs.stemLeafCaption, u"Hide Leaves");
     // The leaves start right of the separator: what fits is counted from there to the box's
     // right edge. Lines that go on below a row stop above the key.

@@ -54,3 +54,12 @@ int stemRowHeight(int rows)
     }
     return rows <= 11 ? 26 : 18;
 }
+
+int stemRowHeight(int rows, int room)
+{
+    const int height = stemRowHeight(rows);
+    if (rows <= 0 || rows * height <= room) {
+        return height;
+    }
+    return std::max(SmallestStemRow, room / rows);
+}

@@ -30,3 +30,10 @@ StemLeafRows stemLeafRows(std::vector<std::int32_t> values);
 
 // 34 below 9 rows, 26 for 9 to 11, 18 from 12.
 int stemRowHeight(int rows);
+
+// The stems are never drawn smaller than this: text of 12 pixels stays readable.
+inline constexpr int SmallestStemRow = 12;
+
+// The row height for `rows` rows that must fit `room` pixels: stemRowHeight(rows), lowered as
+// far as the rows need to fit, never below SmallestStemRow.
+int stemRowHeight(int rows, int room);

@@ -145,6 +145,17 @@ ReportView::ReportView(ListViewWindow *window)
     viewport()->setMouseTracking(true);
 }
 
+int ReportView::uniformRowHeight() const
+{
+    return model()->rowCount() > 0 ? rowHeight(model()->index(0, 0)) : 0;
+}
+
+void ReportView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    m_window->keepWholeRows();
+}
+
 bool ReportView::event(QEvent *event)
 {
     if (isViewInput(event)) {

@@ -55,9 +55,12 @@ public:
 
     // The width the column's contents need.
     using QTreeView::sizeHintForColumn;
+    // The height of every row (the rows are alike); 0 without rows.
+    int uniformRowHeight() const;
 
 protected:
     bool event(QEvent *event) override;
+    void updateGeometries() override;
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

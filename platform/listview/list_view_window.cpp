@@ -128,6 +128,7 @@ void ListViewWindow::setViewMode(ListViewMode mode)
     m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_icons->setMovement(QListView::Static);
     setFocusProxy(activeView());
+    keepWholeRows();
     if (hadFocus) {
         activeView()->setFocus();
     }
@@ -727,6 +728,31 @@ QRect ListViewWindow::itemArea() const
 {
     QWidget *viewport = activeView()->viewport();
     return QRect(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
+}
+
+void ListViewWindow::keepWholeRows()
+{
+    const int full = contentsRect().height();
+    int spare = 0;
+    if (m_viewMode == ListViewMode::Report) {
+        const int rowHeight = m_report->uniformRowHeight();
+        // The rows' area if the report view were as tall as the window: the header, frame and
+        // scroll bar take the same share at any height.
+        const int chrome = m_report->height() - m_report->viewport()->height();
+        const int rows = full - chrome;
+        if (rowHeight > 0 && rows > 0 && qint64(m_model->rowCount()) * rowHeight > rows) {
+            spare = rows % rowHeight;
+        }
+    }
+    // The stack gives its view the whole window; the view's greatest height holds it back.
+    // Its resize comes back here and finds the same spare.
+    const int limit = spare > 0 ? full - spare : QWIDGETSIZE_MAX;
+    if (m_report->maximumHeight() != limit) {
+        m_report->setMaximumHeight(limit);
+        if (m_report->height() < full - spare) {
+            m_report->resize(m_report->width(), full - spare);
+        }
+    }
 }
 
 LResult ListViewWindow::notifyParent(NmHdr &header, int code)

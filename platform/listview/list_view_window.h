@@ -163,6 +163,11 @@ public:
     void repaintItems();
     // The area items are drawn in, as client coordinates of this window.
     QRect itemArea() const;
+    // For the report view, after it placed its header, scroll bars and rows: while there are
+    // more rows than it shows, it is made just short enough that the last row it shows is
+    // whole (the strip left below it is this window's); with every row shown, or in the other
+    // modes, it fills the window.
+    void keepWholeRows();
 
     // Sends a notification to the parent; its answer (0 without a parent).
     LResult notifyParent(NmHdr &header, int code);

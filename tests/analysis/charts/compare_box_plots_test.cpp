@@ -184,3 +184,43 @@ TEST(CompareBoxPlots, NoValuesDrawTheAxisLineOnly)
         EXPECT_FALSE(drawn.buttons.audio.visible);
     }
 }
+
+TEST(CompareBoxPlots, ScaleNumbersNeverOverlapAndStayInside)
+{
+    struct Row
+    {
+        const char *name;
+        Values visual;
+        Values audio;
+    };
+    Values term;
+    for (int v = 15; v <= 225; v += 3) {
+        term.push_back(v);
+    }
+    const Row rows[] = {
+        {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}, {25, 30, 34, 47}},
+        {"a term from 0.15 s to 2.25 s", term, {20, 60, 150}},
+        {"from 0.15 s to 1.5 s", {15, 40, 70}, {30, 90, 150}},
+        {"slow results up to 9.99 s", {45, 120, 260}, {50, 999}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The box is 519 x 345 at the smallest window and 785 x 345 at 1920 x 1080; narrower
+        // and wider boxes keep to it as well, and the other tests' 400 high.
+        for (const int height : {345, 400}) {
+            for (int width = 300; width <= 900; ++width) {
+                Drawn drawn(QSize(width, height));
+                Values visual = row.visual;
+                Values audio = row.audio;
+                Draw_Compare_BoxPlots(drawn.canvas, boxplotsShown(), visual, audio, drawn.visual,
+                                      drawn.audio);
+                const std::string clash =
+                    textClash(drawn.canvas.texts(), drawn.canvas.image().size());
+                if (!clash.empty()) {
+                    ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+            }
+        }
+    }
+}

@@ -221,3 +221,55 @@ TEST(ScatterGraph, PointsPaintedAsGeneralFillsPaintThem)
         }
     }
 }
+
+TEST(ScatterGraph, ScaleNumbersAndTitlesNeverOverlapAndStayInside)
+{
+    struct Row
+    {
+        const char *name;
+        Values visual;
+        Values audio;
+    };
+    Values visualTerm;
+    Values audioTerm;
+    for (int v = 15; v <= 225; v += 3) {
+        visualTerm.push_back(v);
+        audioTerm.push_back(240 - v);
+    }
+    const Row rows[] = {
+        {"a class around 0.4 s",
+         {28, 31, 33, 35, 36, 38, 40, 41},
+         {25, 30, 34, 47, 33, 31, 29, 40}},
+        {"a term from 0.15 s to 2.25 s on both axes", visualTerm, audioTerm},
+        {"from 0.15 s to 1.5 s", {15, 40, 70, 150}, {30, 90, 150, 20}},
+        {"slow results up to 9.99 s", {45, 120, 260, 999}, {50, 999, 130, 70}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The box is 519 x 345 at the smallest window and 785 x 345 at 1920 x 1080; narrower
+        // and wider boxes keep to it as well, and the other tests' 400 high.
+        for (const int height : {345, 400}) {
+            for (int width = 300; width <= 900; ++width) {
+                Drawn drawn;
+                drawn.canvas.resize(QSize(width, height));
+                draw(drawn, row.visual, row.audio);
+                std::string clash = textClash(drawn.canvas.texts(), drawn.canvas.image().size());
+                // The audio numbers stand left of their axis, however many digits they have,
+                // where the margin holds them (a box narrower than any the window gives may
+                // not have room for "1000").
+                const int axis = roundEven(width * 0.1);
+                for (const RecordedText &text : drawn.canvas.texts()) {
+                    const QRect ink = inkOf(text);
+                    if (text.at.x() < axis && text.text != u"Audio" && ink.width() < axis - 1 &&
+                        ink.right() >= axis - 1) {
+                        clash += " \"" + text.text.toStdString() + "\" runs over the axis";
+                    }
+                }
+                if (!clash.empty()) {
+                    ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+            }
+        }
+    }
+}

@@ -23,6 +23,37 @@ QString key()
     return QStringLiteral("Key: 7|3 = 0.73 seconds");
 }
 
+// What a drawing shows, once each text is found inside the box and clear of every other: the
+// stems top down, and the leaves in the order drawn.
+struct Shown
+{
+    QStringList stems;
+    QString leaves;
+};
+
+Shown shownIn(const RecordingCanvas &canvas, QSize box)
+{
+    Shown shown;
+    std::vector<QRect> cells;
+    for (const RecordedText &text : canvas.texts()) {
+        const int width = Get_Text_Width(text.options.height, 0, text.text) - 1;
+        const QRect cell(text.at, QSize(std::max(width, 1), text.options.height));
+        EXPECT_TRUE(QRect(QPoint(0, 0), box).contains(cell))
+            << text.text.toStdString() << " at " << text.at.x() << "," << text.at.y();
+        for (const QRect &other : cells) {
+            EXPECT_FALSE(cell.intersects(other)) << text.text.toStdString();
+        }
+        cells.push_back(cell);
+        EXPECT_GE(text.options.height, 12) << text.text.toStdString();
+        if (text.options.color == ChartColor::Black) {
+            shown.stems << text.text;
+        } else if (text.text != key()) {
+            shown.leaves += text.text;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 TEST(StemLeaf, ListTextsInHundredths)
@@ -210,26 +241,9 @@ TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
         RecordingCanvas canvas(QSize(row.width, 323), Back);
         Draw_Stem_Leaf(canvas, leavesShown(texts));
 
-        QString drawn;
-        std::vector<QRect> cells;
-        int stems = 0;
-        for (const RecordedText &text : canvas.texts()) {
-            const int width = Get_Text_Width(text.options.height, 0, text.text) - 1;
-            const QRect cell(text.at, QSize(std::max(width, 1), text.options.height));
-            EXPECT_TRUE(QRect(0, 0, row.width, 323).contains(cell))
-                << text.text.toStdString() << " at " << text.at.x() << "," << text.at.y();
-            for (const QRect &other : cells) {
-                EXPECT_FALSE(cell.intersects(other)) << text.text.toStdString();
-            }
-            cells.push_back(cell);
-            if (text.options.color == ChartColor::Black) {
-                ++stems;
-            } else if (text.text != key()) {
-                EXPECT_GE(text.options.height, 12);
-                drawn += text.text;
-            }
-        }
-        EXPECT_EQ(stems, 3);
+        const Shown shown = shownIn(canvas, QSize(row.width, 323));
+        const QString &drawn = shown.leaves;
+        EXPECT_EQ(shown.stems.size(), 3);
         if (row.everyLeaf) {
             EXPECT_EQ(drawn.toStdString(), (" 5" + longRow + " 1 8").toStdString())
                 << "every leaf once, in order";
@@ -240,4 +254,47 @@ TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
             EXPECT_EQ(drawn.mid(cut + 2), QStringLiteral(" 1 8"));
         }
     }
+}
+
+TEST(StemLeaf, ManyStemsCloseUpToFitTheBox)
+{
+    // Results from under 0.2 s to 1.7 s and beyond: 17 to 20 stems in the box the window
+    // gives, 323 pixels high, 507 wide at the smallest window and 773 at 1920 x 1080.
+    for (const int stems : {17, 18, 19, 20}) {
+        for (const int width : {507, 773}) {
+            SCOPED_TRACE(std::to_string(stems) + " stems in a box " + std::to_string(width) +
+                         " wide");
+            // A few leaves a stem, none on some, a long row on stem 3.
+            std::vector<std::int32_t> values;
+            for (int stem = 1; stem <= stems; ++stem) {
+                const int leaves = stem == 1 || stem == stems ? 1 : (stem * 3) % 4;
+                for (int i = 0; i < leaves; ++i) {
+                    values.push_back(stem * 10 + (stem + 3 * i) % 10);
+                }
+            }
+            for (int i = 0; i < 25; ++i) {
+                values.push_back(30 + i % 10);
+            }
+            std::sort(values.begin(), values.end());
+            QStringList texts;
+            QString everyLeaf;
+            for (const std::int32_t value : values) {
+                texts << QString::number(value / 100.0);
+                everyLeaf += QStringLiteral(" %1").arg(value % 10);
+            }
+            RecordingCanvas canvas(QSize(width, 323), Back);
+            Draw_Stem_Leaf(canvas, leavesShown(texts));
+            const Shown shown = shownIn(canvas, QSize(width, 323));
+            QStringList everyStem;
+            for (int stem = 1; stem <= stems; ++stem) {
+                everyStem << QString::number(stem);
+            }
+            EXPECT_EQ(shown.stems, everyStem);
+            EXPECT_EQ(shown.leaves.toStdString(), everyLeaf.toStdString())
+                << "every leaf once, in order";
+        }
+    }
+    EXPECT_EQ(stemRowHeight(16, 291), 18) << "rows that fit keep their height";
+    EXPECT_EQ(stemRowHeight(17, 291), 17);
+    EXPECT_EQ(stemRowHeight(40, 291), 12) << "never below 12";
 }
