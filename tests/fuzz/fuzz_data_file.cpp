@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (contents.attempts && (*contents.attempts < 4 || *contents.attempts > 10))) {
         std::abort();
     }
+    // Outside compare mode an item is its entry's text, cut; in compare mode it is a number in
+    // the general form, which may be longer ("1.66666666666667E+15").
     for (const QString &item : contents.visual) {
-        if (item.size() > RtdItemLength) {
+        if (!contents.compare && item.size() > RtdItemLength) {
             std::abort();
         }
     }
@@ -45,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // and setting. An item may still change from one round to the next, but only by losing the
     // blanks round it or a pair of quotes (each round drops one: """x""" reads as "x", then as
     // x) or by the point taking a decimal comma's place, so the items settle after a few rounds
-    // and never run on.
+    // and never run on. A compare-mode row whose entry would be longer than an entry is read
+    // (a number in its long form) comes back cut, as the format has it: the rounds are tried on
+    // rows that fit.
     const auto saved = [](const RtdContents &read) {
         RtdSaveData save;
         save.viks = QString::number(read.viks.value_or(3));
@@ -59,10 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return a.compare == b.compare && a.viks == b.viks && a.attempts == b.attempts &&
                a.visual == b.visual && a.audio == b.audio;
     };
+    const auto fits = [](const RtdContents &read) {
+        for (qsizetype i = 0; read.compare && i < read.visual.size(); ++i) {
+            if (read.visual[i].size() + 1 + read.audio[i].size() > RtdItemLength) {
+                return false;
+            }
+        }
+        return true;
+    };
     RtdContents round = contents;
     for (int rounds = 0; rounds <= RtdItemLength + 2; ++rounds) {
         const std::optional<QByteArray> text = saved(round);
-        if (!text) {
+        if (!text || !fits(round)) {
             return 0;
         }
         const RtdContents again = readRtdFile(*text);
