@@ -7,11 +7,10 @@
 #include <QObject>
 
 // The analysis views on the main window's form: the data and chart triggers over its bound
-// controls,
-// with every control event of the views connected to its handler (Check5, Check1, Check2,
-// Check3, cl3, cmd1, cmd2, the "Show All" buttons, the show/hide buttons, the chart boxes'
-// resizes, the three tab strips, cmdSR, cmdarr, cmdinfo and the compare pages' mouse-down).
-// The controls must outlive it.
+// controls, with every control event of the views connected to its handler (Check5, Check1,
+// Check2, Check3, cl3, cmd1, cmd2, the "Show All" buttons, the show/hide buttons, the chart
+// boxes' resizes, the three tab strips, cmdSR, cmdarr, cmdinfo and the compare pages'
+// mouse-down). The controls must outlive it.
 class AnalysisViews
 {
 public:

@@ -209,3 +209,40 @@ TEST(Resources, keyedBitmapsUseExactGreenInEveryTile)
         }
     }
 }
+
+// The program's icon, in the window and in the desktop's icon theme, is one rounded tile at
+// every size: its four corners are clear alike, and its outline runs along the foot as it does
+// along the top and the sides (checked where the outline is a whole pixel wide).
+TEST(Resources, programIconIsARoundedTileAtEverySize)
+{
+    const QString theme = QStringLiteral(TAVVIK_FIXTURES_DIR "/../../resources/desktop/icons/%1/"
+                                                             "tavvik-reaction-times.png");
+    const struct
+    {
+        int size;
+        QString path;
+    } rows[] = {
+        {16, QStringLiteral(":/res/icons/app16.png")},
+        {32, QStringLiteral(":/res/icons/app32.png")},
+        {48, theme.arg(48)},
+        {64, theme.arg(64)},
+        {128, theme.arg(128)},
+        {256, theme.arg(256)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.size);
+        const QImage icon = QImage(row.path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(row.size, row.size));
+        const int last = row.size - 1;
+        const int middle = row.size / 2;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << ", " << corner.y();
+        }
+        if (row.size >= 32) {
+            EXPECT_EQ(icon.pixel(middle, last), icon.pixel(middle, 0));
+            EXPECT_EQ(icon.pixel(0, middle), icon.pixel(middle, 0));
+            EXPECT_EQ(icon.pixel(last, middle), icon.pixel(middle, 0));
+        }
+    }
+}

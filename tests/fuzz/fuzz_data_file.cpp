@@ -64,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (contents.attempts && (*contents.attempts < 4 || *contents.attempts > 10))) {
         std::abort();
     }
+    // Outside compare mode an item is its entry's text, cut; in compare mode it is a number in
+    // the general form, which may be longer ("1.66666666666667E+15").
     for (const QString &item : contents.visual) {
-        if (item.size() > RtdItemLength) {
+        if (!contents.compare && item.size() > RtdItemLength) {
             std::abort();
         }
     }

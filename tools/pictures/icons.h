@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -265,12 +266,20 @@ inline QImage appIcon(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const double edge = size / 32.0;
-    p.setPen(iconPen(QColor(30, 80, 130), 1.0 * edge));
-    p.setBrush(verticalGradient(0, size, QColor(140, 210, 250), QColor(56, 140, 210)));
-    p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), 7 * edge, 7 * edge);
+    // The outline lies wholly inside the picture (half a pixel in up to 32 pixels).
+    const double inset = std::max(0.5, 0.5 * edge);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), 7 * edge,
+                        7 * edge);
+    p.fillPath(tile, verticalGradient(0, size, QColor(140, 210, 250), QColor(56, 140, 210)));
+    // The hill stays inside the rounded corners, and the outline runs over its foot.
+    p.save();
+    p.setClipPath(tile);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 190, 90));
     p.drawChord(QRectF(-4 * edge, 22 * edge, 40 * edge, 20 * edge), 0, 180 * 16);
+    p.restore();
+    p.strokePath(tile, iconPen(QColor(30, 80, 130), 1.0 * edge));
     p.translate(size / 2.0, size * 0.56);
     const double scale = 0.29 * edge;
     p.scale(scale, scale);
