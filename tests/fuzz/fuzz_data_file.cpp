@@ -83,7 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)rsText(table);
 
     // Saving what was read and reading it again gives the same settings and the same lists,
-    // item for item.
+    // item for item. A compare-mode row whose entry is longer than an entry is read (a number
+    // in its long form) comes back cut, as the format has it, so such a file is not compared.
+    for (qsizetype i = 0; contents.compare && i < contents.visual.size(); ++i) {
+        if (contents.visual[i].size() + 1 + contents.audio[i].size() > RtdItemLength) {
+            return 0;
+        }
+    }
     RtdSaveData save;
     save.viks = QString::number(contents.viks.value_or(3));
     save.attempts = QString::number(contents.attempts.value_or(4));
