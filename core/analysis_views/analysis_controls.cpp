@@ -6,7 +6,7 @@
 #include "controls/buttons/page_tabs.h"
 #include "controls/lists/list_view_ctl.h"
 #include "controls/lists/owner_list.h"
-#include "core/main_window/control_binder.h"
+#include "platform/forms/control_binder.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"

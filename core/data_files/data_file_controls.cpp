@@ -3,7 +3,7 @@
 #include "controls/buttons/check_box.h"
 #include "controls/buttons/drop_down_panel.h"
 #include "controls/lists/owner_list.h"
-#include "core/main_window/control_binder.h"
+#include "platform/forms/control_binder.h"
 #include "platform/forms/label.h"
 
 void DataFileControls::bind(ControlBinder &b)

@@ -78,11 +78,6 @@ bool appendValue(QByteArray &bytes, const QString &text)
     return true;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-}
-
 // n for a key named "Data<n>" in any case, n from 1 without leading zeros; 0 for any other
 // name.
 int dataKeyNumber(QByteArrayView name)

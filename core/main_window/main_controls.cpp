@@ -7,7 +7,7 @@
 #include "controls/lists/list_controls.h"
 #include "controls/lists/owner_list.h"
 #include "controls/toolbar/toolbar_controls.h"
-#include "core/main_window/control_binder.h"
+#include "platform/forms/control_binder.h"
 #include "platform/forms/form_loader.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
-namespace {
-
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
-
-} // namespace
 
 std::optional<QByteArray> decodedProfileText(QByteArrayView bytes)
 {

@@ -21,6 +21,9 @@
 //   (profileString);
 // - only the first section of a name and the first key of a name within it count.
 
+// Whether every byte is 7-bit ASCII (names of that kind fold without a decoder).
+bool isAscii(QByteArrayView bytes);
+
 // The bytes to walk when they differ from the file's own: UTF-16LE with a byte-order mark as
 // UTF-8 (no mark), and CR-only line ends as LF. Nothing for every other file, which is walked
 // as it is (a UTF-8 byte-order mark is skipped by the walk).

@@ -2,7 +2,7 @@
 
 #include "controls/buttons/button_controls.h"
 #include "controls/lists/list_controls.h"
-#include "core/main_window/control_binder.h"
+#include "platform/forms/control_binder.h"
 #include "platform/forms/form_loader.h"
 #include "tests/support/test_support.h"
 

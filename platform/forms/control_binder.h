@@ -8,8 +8,8 @@
 #include <vector>
 
 // Fills typed control pointers from a loaded form by the names the form file gives them, and
-// collects the names that are missing or of another kind. Every reach from core into the main
-// window's controls goes through pointers filled here, once, at start-up.
+// collects the names that are missing or of another kind, so that code reaching a form's
+// controls takes them from pointers filled once, when the form is loaded.
 class ControlBinder
 {
 public:
