@@ -93,27 +93,25 @@ void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
                             y - wide.height / 2, text, {.height = wide.height});
         }
     }
+    // The title stands below the axis's end, beside the times: above the axis there, the
+    // plot's show/hide button and quartile box cover it.
+    const QString title = QStringLiteral("time(t)");
+    const int titleLeft = W - Get_Text_Width(18, 0, title) - 15;
     // The last time has the most digits: no time is wider. Without a horizontal scale every
-    // tick lies on the frequency axis, and no time is written.
+    // tick lies on the frequency axis, and no time is written; a time that would reach under
+    // the title is left out, its tick stays.
     const int widestTime = Get_Text_Width(16, 0, QString::number(scale.tMax)) - 1;
     const int every = scale.hScale > 0 ? ticksPerTime(scale, widestTime) : 0;
-    int timesEnd = 0;
     for (int t = 10; t <= scale.tMax; t += 10) {
         const int x = 30 + t * scale.hScale;
         canvas.line(x, axisY, x, H - 27);
         const int right = x - 10 + widestTime;
-        if (every > 0 && t / 10 % every == 0 && right <= W) {
+        if (every > 0 && t / 10 % every == 0 && right + 4 < titleLeft) {
             canvas.drawText(x - 10, H - 27, QString::number(t), {.height = 16});
-            timesEnd = right;
         }
     }
     canvas.drawText(20, 10, QStringLiteral("CF"), {.height = 18});
-    // The title stands at the axis's end below it, or, where the last time written reaches
-    // under it, just above the axis.
-    const QString title = QStringLiteral("time(t)");
-    const int titleLeft = W - Get_Text_Width(18, 0, title) - 15;
-    canvas.drawText(titleLeft, titleLeft > timesEnd + 4 ? H - 20 : axisY - 4 - 18, title,
-                    {.height = 18});
+    canvas.drawText(titleLeft, H - 20, title, {.height = 18});
 
     if (!captionIs(inputs.cfCurveCaption, u"Hide Plot") || classes.isEmpty()) {
         return;

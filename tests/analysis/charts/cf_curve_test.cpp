@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace charttest;
 
 namespace {
@@ -272,6 +274,20 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
                 const std::string clash = textClash(canvas.texts(), canvas.image().size());
                 if (!clash.empty()) {
                     ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+                // The plot's show/hide button and quartile box stand just above the axis's
+                // right end (their bottom 40 pixels above the box's): the time title keeps
+                // below the axis, where nothing covers it.
+                const std::vector<RecordedText> texts = canvas.texts();
+                const auto title =
+                    std::find_if(texts.begin(), texts.end(), [](const RecordedText &t) {
+                        return t.text == QStringLiteral("time(t)");
+                    });
+                ASSERT_NE(title, texts.end());
+                if (inkOf(*title).top() <= height - 30) {
+                    ADD_FAILURE() << width << " x " << height << ": the time title at "
+                                  << title->at.y() << " stands above the axis";
                     break;
                 }
             }
