@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float LightenPercent = 60.0f;
@@ -146,8 +148,13 @@ void paintListRow(QImage &surface, const ListLook &look, const RowPaint &row)
     painter.setFont(font);
     painter.setPen(toQColor(selected ? look.fontSelected : look.fontNormal));
     int flags = 0;
+    // Lines break only between words, at blanks: Qt would also break a long number after its
+    // point, and the row, one line high, would show "0." for 0.2999... A word wider than the
+    // row is cut at the row's edge instead.
+    const bool breaksAtBlanks =
+        std::any_of(row.caption.begin(), row.caption.end(), [](QChar c) { return c.isSpace(); });
     if (look.wordWrap) {
-        flags = Qt::AlignTop | Qt::TextWordWrap;
+        flags = Qt::AlignTop | (breaksAtBlanks ? Qt::TextWordWrap : Qt::TextSingleLine);
         flags |= look.alignment == 1   ? Qt::AlignHCenter
                  : look.alignment == 2 ? Qt::AlignRight
                                        : Qt::AlignLeft;

@@ -51,14 +51,22 @@ void ResultsLists::arange_data_lists()
 
 void ResultsLists::Check4_Click()
 {
+    CheckControl &visualChoice = *m_c.Check5[0];
+    CheckControl &audioChoice = *m_c.Check5[1];
     switch (m_c.Check4->Value()) {
     case 0:
         m_c.CL4->setVisible(false);
         m_c.cl2->setWidth(m_c.P2->ScaleWidth());
+        // Without audio results there is no audio list to analyse: a choice of it left from
+        // compare mode would report the visual results as none.
+        audioChoice.setVisible(false);
+        visualChoice.setValue(1);
+        audioChoice.setValue(0);
         break;
     case 1:
         m_c.CL4->setVisible(true);
         m_c.cl2->setWidth(m_c.CL4->Left());
+        audioChoice.setVisible(true);
         break;
     default:
         break;

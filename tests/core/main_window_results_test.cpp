@@ -1,6 +1,8 @@
 #include "controls/buttons/gel_button.h"
+#include "core/summaries.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/timer_control.h"
 #include "tests/core/main_window_fixture.h"
 
@@ -20,6 +22,8 @@ QStringList texts(const OwnerList &list)
 struct ResultsFixture : WindowFixture
 {
     ResultsFixture() { EXPECT_TRUE(show()); }
+    // An Averages request fills the program-wide summary; later tests start without it.
+    ~ResultsFixture() { Averages_Summary = {}; }
 
     void clickCheck4()
     {
@@ -161,3 +165,30 @@ TEST(MainWindowResults, ClosingWithSavedOrNoResultsAsksNothing)
 }
 
 } // namespace
+
+TEST(MainWindowResults, LeavingCompareModeAnalysesTheVisualResults)
+{
+    ResultsFixture f;
+    MainControls &c = f.c();
+    ASSERT_EQ(c.Check4->Value(), 1);
+    CheckControl &audioChoice = *c.Check5[1];
+    QTest::mouseClick(&audioChoice, Qt::LeftButton, {}, QPoint(6, audioChoice.height() / 2));
+    ASSERT_EQ(audioChoice.Value(), 1) << "the audio results were chosen for the analysis";
+
+    f.clickCheck4();
+    ASSERT_EQ(c.Check4->Value(), 0);
+    EXPECT_FALSE(audioChoice.Visible()) << "no audio results to choose outside compare mode";
+    EXPECT_EQ(c.Check5[0]->Value(), 1);
+    EXPECT_EQ(audioChoice.Value(), 0);
+
+    // Visual results only: the Averages view lists them, not the empty audio list.
+    f.addResults(6);
+    f.clickToolbar(7); // Averages
+    EXPECT_EQ(c.t1->Text(), QStringLiteral("\r\n30, 31, 32, 33, 34, 35, "));
+
+    f.window->Data_Saved = true;
+    f.clickToolbar(2); // Clear: the settings panel opens again
+    f.clickCheck4();
+    ASSERT_EQ(c.Check4->Value(), 1);
+    EXPECT_TRUE(audioChoice.Visible()) << "compare mode offers the audio results again";
+}

@@ -424,6 +424,32 @@ TEST(OwnerListPaintingTest, AlignmentAppliesOnlyToWrappedText)
     }
 }
 
+// A row holds one line: a word wider than the row is cut at the row's edge, not broken at a
+// point or a digit onto a hidden second line ("0.29999999999999999" must not show as "0.").
+TEST(OwnerListPaintingTest, AWordWiderThanTheRowIsCutNotBroken)
+{
+    struct Row
+    {
+        const char *name;
+        bool wordWrap;
+    };
+    const Row rows[] = {{"wrapped", true}, {"one line", false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ListHost host = makeList(0, 3, 120);
+        OwnerList &list = *host.list;
+        colorize(list);
+        list.setWordWrap(row.wordWrap);
+        const QString word = QStringLiteral("0.29999999999999999");
+        ASSERT_GT(QFontMetrics(testFont()).horizontalAdvance(word), 120);
+        list.AddItem(word);
+        const QRect rowRect = list.rowGeometry().rowRect(0);
+        const auto [left, right] = inkSpan(list.surfaceImage(), rowRect, rgbOf(White));
+        ASSERT_LE(left, right) << "the text is drawn";
+        EXPECT_GT(right, rowRect.left() + rowRect.width() * 3 / 4) << "the word runs to the edge";
+    }
+}
+
 TEST(OwnerListPaintingTest, OffsetsBeyondTheRowAreRefused)
 {
     ListHost host = makeList(2, 3);
