@@ -64,7 +64,9 @@ QString audioResultText(const QString &panelText, float audioAverage)
 
 QString noSoundOutputText()
 {
-    return QStringLiteral("No sound output is available for the audio test.");
+    // The audio test comes only in compare mode; the way on is to record visual results alone.
+    return QStringLiteral("No sound output is available for the audio test.\n"
+                          "Untick \"Compare visual & audio\" to record visual results only.");
 }
 
 int rowLeft(double scaleWidth, double w, int n)

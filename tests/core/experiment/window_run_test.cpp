@@ -359,7 +359,8 @@ TEST_F(WindowRun, WithoutASoundOutputNoAudioRunStartsAndAMessageSaysWhy)
     ASSERT_EQ(f.answers.messages().size(), 1u);
     const MessageRequest box = f.answers.messages()[0];
     EXPECT_EQ(box.title, Program_Title);
-    EXPECT_EQ(box.text, "No sound output is available for the audio test.");
+    EXPECT_EQ(box.text, "No sound output is available for the audio test.\n"
+                        "Untick \"Compare visual & audio\" to record visual results only.");
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(c().Label3->Visible());
     EXPECT_FALSE(c().GelButton1[0]->Enabled());
