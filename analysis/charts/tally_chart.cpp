@@ -53,14 +53,21 @@ int tallyInk(int height, int strokes)
     return Get_Text_Width(height, 0, tallyText(strokes).trimmed()) - 1;
 }
 
-// The most strokes one line of `room` pixels holds at `height`.
+// The most strokes one line of `room` pixels holds at `height`. The ink grows with every
+// stroke, so the count is found by halving rather than by measuring every length.
 int strokesPerLine(int height, int room)
 {
-    int strokes = 0;
-    while (tallyInk(height, strokes + 1) <= room) {
-        ++strokes;
+    int fits = 0;
+    int tooMany = 1;
+    while (tallyInk(height, tooMany) <= room) {
+        fits = tooMany;
+        tooMany *= 2;
     }
-    return strokes;
+    while (tooMany - fits > 1) {
+        const int middle = (fits + tooMany) / 2;
+        (tallyInk(height, middle) <= room ? fits : tooMany) = middle;
+    }
+    return fits;
 }
 
 // The strokes `lines` lines hold: every line but the last is filled with whole groups, so each
@@ -78,7 +85,14 @@ int strokesIn(int lines, int perLine)
 TallyLayout layoutTallies(const std::vector<std::int32_t> &frequencies, int h, int room)
 {
     const int most = *std::max_element(frequencies.begin(), frequencies.end());
-    for (int height = h; height >= SmallestTally; --height) {
+    // The smallest marks on as many lines as a row holds take the most strokes: when they
+    // cannot hold the longest row, no larger size is tried.
+    const TallyLayout smallest{SmallestTally, 2 * SmallestTally <= h ? 2 : 1,
+                               strokesPerLine(SmallestTally, room)};
+    if (strokesIn(smallest.lines, smallest.perLine) < most) {
+        return smallest;
+    }
+    for (int height = h; height > SmallestTally; --height) {
         const int perLine = strokesPerLine(height, room);
         for (int lines = 1; lines <= 2 && lines * height <= h; ++lines) {
             if (strokesIn(lines, perLine) >= most) {
@@ -86,8 +100,8 @@ TallyLayout layoutTallies(const std::vector<std::int32_t> &frequencies, int h, i
             }
         }
     }
-    const int lines = 2 * SmallestTally <= h ? 2 : 1;
-    return {SmallestTally, lines, strokesPerLine(SmallestTally, room)};
+    return strokesIn(1, smallest.perLine) >= most ? TallyLayout{SmallestTally, 1, smallest.perLine}
+                                                  : smallest;
 }
 
 // One line of a row's tally: its strokes, and whether the row is cut after them.
