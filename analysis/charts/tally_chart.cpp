@@ -36,6 +36,109 @@ std::vector<GroupSpan> groupSpans(int h, int groups)
     return spans;
 }
 
+// Tallies are never written smaller than this: marks of 12 pixels stay readable.
+constexpr int SmallestTally = 12;
+
+// The text height of every row's marks and how many lines a row may take.
+struct TallyLayout
+{
+    int height = SmallestTally;
+    int lines = 1;
+    int perLine = 0; // the most strokes one line holds
+};
+
+// The width of a tally's ink, without the blank after a last whole group.
+int tallyInk(int height, int strokes)
+{
+    return Get_Text_Width(height, 0, tallyText(strokes).trimmed()) - 1;
+}
+
+// The most strokes one line of `room` pixels holds at `height`. The ink grows with every
+// stroke, so the count is found by halving rather than by measuring every length.
+int strokesPerLine(int height, int room)
+{
+    int fits = 0;
+    int tooMany = 1;
+    while (tallyInk(height, tooMany) <= room) {
+        fits = tooMany;
+        tooMany *= 2;
+    }
+    while (tooMany - fits > 1) {
+        const int middle = (fits + tooMany) / 2;
+        (tallyInk(height, middle) <= room ? fits : tooMany) = middle;
+    }
+    return fits;
+}
+
+// The strokes `lines` lines hold: every line but the last is filled with whole groups, so each
+// line starts a group and its cross-strokes stay over its own letters.
+int strokesIn(int lines, int perLine)
+{
+    return (lines - 1) * (perLine / 5 * 5) + perLine;
+}
+
+// Every row's marks at the row height on one line when they fit; otherwise the largest height,
+// down to SmallestTally, at which every row fits on one line, or on two lines where two fit in
+// a row. All rows share one height, so the same count looks the same in every row. When even
+// the smallest marks cannot hold the longest row, the layout that holds the most is taken and
+// the rows that still do not fit are cut with a sign.
+TallyLayout layoutTallies(const std::vector<std::int32_t> &frequencies, int h, int room)
+{
+    const int most = *std::max_element(frequencies.begin(), frequencies.end());
+    // The smallest marks on as many lines as a row holds take the most strokes: when they
+    // cannot hold the longest row, no larger size is tried.
+    const TallyLayout smallest{SmallestTally, 2 * SmallestTally <= h ? 2 : 1,
+                               strokesPerLine(SmallestTally, room)};
+    if (strokesIn(smallest.lines, smallest.perLine) < most) {
+        return smallest;
+    }
+    for (int height = h; height > SmallestTally; --height) {
+        const int perLine = strokesPerLine(height, room);
+        for (int lines = 1; lines <= 2 && lines * height <= h; ++lines) {
+            if (strokesIn(lines, perLine) >= most) {
+                return {height, lines, perLine};
+            }
+        }
+    }
+    return strokesIn(1, smallest.perLine) >= most ? TallyLayout{SmallestTally, 1, smallest.perLine}
+                                                  : smallest;
+}
+
+// One line of a row's tally: its strokes, and whether the row is cut after them.
+struct TallyLine
+{
+    int strokes = 0;
+    bool cut = false;
+
+    QString text() const
+    {
+        return cut ? tallyText(strokes) + QStringLiteral("\u2026") : tallyText(strokes);
+    }
+};
+
+// The lines of one row's tally. A row longer than the layout holds ends its last line, after
+// the last whole group that fits, with an ellipsis: a tally is never cut without a sign.
+std::vector<TallyLine> tallyLines(int frequency, const TallyLayout &layout, int room)
+{
+    std::vector<TallyLine> lines;
+    const int fullLine = layout.perLine / 5 * 5;
+    int left = frequency;
+    for (int line = 1; line < layout.lines && left > layout.perLine; ++line) {
+        lines.push_back({fullLine});
+        left -= fullLine;
+    }
+    if (left <= layout.perLine) {
+        lines.push_back({left});
+        return lines;
+    }
+    TallyLine last{fullLine, true};
+    while (last.strokes > 0 && Get_Text_Width(layout.height, 0, last.text()) - 1 > room) {
+        last.strokes -= 5;
+    }
+    lines.push_back(last);
+    return lines;
+}
+
 } // namespace
 
 void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std::int32_t> data)
@@ -70,28 +173,30 @@ void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<
         canvas.drawText(roundEven(W - W * 0.04 - F + 15), roundEven(table.rowTop(i)),
                         QString::number(classes.frequency[i]), figures);
     }
-    const int groupWidth = Get_Text_Width(h, 0, QStringLiteral("llll "));
-    // A tally longer than its column would run over the frequencies and out of the table: it
-    // is cut after the last whole group that fits (the frequency beside it tells the count).
-    const auto groupsThatFit = static_cast<int>((frequencySeparator - tallyLeft) / groupWidth);
     const int tallyX = roundEven(tallyLeft);
-    const int mostGroups =
-        *std::max_element(classes.frequency.begin(), classes.frequency.end()) / 5;
-    const std::vector<GroupSpan> spans = groupSpans(h, std::min(mostGroups, groupsThatFit));
+    // The marks keep a few pixels clear of the separator before the frequencies.
+    const int room = roundEven(frequencySeparator) - 6 - tallyX;
+    const TallyLayout layout = layoutTallies(classes.frequency, h, room);
+    const int m = layout.height;
+    const TextOptions marks{.height = m, .color = ChartColor::Value};
     for (int i = 0; i < classes.count(); ++i) {
-        const int f = classes.frequency[i];
-        const int wholeGroups = f / 5;
-        const bool fits = wholeGroups + (f % 5 > 0 ? 1 : 0) <= groupsThatFit;
-        const int groups = fits ? wholeGroups : std::min(wholeGroups, groupsThatFit);
-        const double y = table.rowTop(i);
-        canvas.drawText(tallyX, roundEven(y), fits ? tallyText(f) : tallyText(5 * groups), figures);
-        if (groups == 0) {
-            continue;
-        }
-        canvas.setPenWidth(2);
-        for (int s = 0; s < groups; ++s) {
-            canvas.line(tallyX + spans[s].start, roundEven(y + 0.8 * h), tallyX + spans[s].end,
-                        roundEven(y + 0.1 * h));
+        const std::vector<TallyLine> lines = tallyLines(classes.frequency[i], layout, room);
+        const auto count = static_cast<int>(lines.size());
+        // A row's lines stand in the middle of its height.
+        const double top = table.rowTop(i) + (h - count * m) / 2.0;
+        for (int line = 0; line < count; ++line) {
+            const int y = roundEven(top + line * m);
+            canvas.drawText(tallyX, y, lines[line].text(), marks);
+            const int groups = lines[line].strokes / 5;
+            if (groups == 0) {
+                continue;
+            }
+            canvas.setPenWidth(2);
+            const std::vector<GroupSpan> spans = groupSpans(m, groups);
+            for (const GroupSpan &span : spans) {
+                canvas.line(tallyX + span.start, roundEven(y + 0.8 * m), tallyX + span.end,
+                            roundEven(y + 0.1 * m));
+            }
         }
     }
 }

@@ -27,6 +27,47 @@ int crossStrokes(const RecordingCanvas &canvas)
     return count;
 }
 
+// Value-coloured lines of pen width 2 that start on the line of `tally`: its cross-strokes.
+std::vector<RecordedLine> strokesOf(const RecordingCanvas &canvas, const RecordedText &tally)
+{
+    const int m = tally.options.height;
+    std::vector<RecordedLine> strokes;
+    for (const RecordedLine &line : canvas.lines()) {
+        if (line.color == ChartColor::Value && line.width == 2 &&
+            line.from.y() == roundEven(tally.at.y() + 0.8 * m)) {
+            strokes.push_back(line);
+        }
+    }
+    return strokes;
+}
+
+// Each of `strokes` rises across the four letters of its own group of `tally`, where the text
+// puts them: its four strokes end before the blank, and the next group starts after it.
+void expectEachStrokeOnItsGroup(const RecordedText &tally, const std::vector<RecordedLine> &strokes)
+{
+    const int m = tally.options.height;
+    const auto groups = static_cast<int>(tally.text.count(QStringLiteral("llll ")));
+    ASSERT_EQ(strokes.size(), static_cast<std::size_t>(groups));
+    const auto advance = [&](const QString &text) {
+        return tally.at.x() + Get_Text_Width(m, 0, text) - 1;
+    };
+    for (int s = 0; s < groups; ++s) {
+        SCOPED_TRACE("group " + std::to_string(s + 1));
+        const QString before = tallyText(5 * s);
+        const int groupStart = s == 0 ? tally.at.x() : advance(before);
+        const int strokesEnd = advance(before + "llll");
+        const int previousEnd = s == 0 ? tally.at.x() - 1 : advance(tallyText(5 * s).chopped(1));
+        const int nextStart = advance(tallyText(5 * (s + 1)));
+        const RecordedLine &stroke = strokes[static_cast<std::size_t>(s)];
+        EXPECT_LE(stroke.from.x(), groupStart + 1) << "starts at its first stroke";
+        EXPECT_GE(stroke.to.x(), strokesEnd - 1) << "reaches past its fourth stroke";
+        EXPECT_GT(stroke.from.x(), previousEnd) << "clear of the group before";
+        EXPECT_LT(stroke.to.x(), nextStart) << "clear of the group after";
+        EXPECT_EQ(stroke.from.y(), roundEven(tally.at.y() + 0.8 * m));
+        EXPECT_EQ(stroke.to.y(), roundEven(tally.at.y() + 0.1 * m));
+    }
+}
+
 } // namespace
 
 TEST(TallyChart, WorkedExampleLayout)
@@ -166,33 +207,93 @@ TEST(TallyChart, EachCrossStrokeSpansItsOwnGroup)
                          " groups");
             const RecordedText tally = canvas.texts()[static_cast<std::size_t>(2 * classCount + 3)];
             ASSERT_EQ(tally.text, tallyText(5 * groups));
-            std::vector<RecordedLine> strokes;
-            for (const RecordedLine &line : canvas.lines()) {
-                if (line.color == ChartColor::Value && line.width == 2) {
-                    strokes.push_back(line);
+            EXPECT_EQ(crossStrokes(canvas), groups);
+            expectEachStrokeOnItsGroup(tally, strokesOf(canvas, tally));
+        }
+    }
+}
+
+TEST(TallyChart, EveryMarkIsShownOrTheRowIsCutWithASign)
+{
+    struct Row
+    {
+        std::string name;
+        int frequency;
+    };
+    std::vector<Row> rows;
+    for (int f = 1; f <= 60; ++f) {
+        rows.push_back({std::to_string(f) + " in the class", f});
+    }
+    rows.push_back({"a hundred", 100});
+    rows.push_back({"two hundred results in one class", 200});
+    rows.push_back({"a year's results", 600});
+    rows.push_back({"thousands", 3000});
+    struct Box
+    {
+        const char *name;
+        QSize size;
+    };
+    // The tally page's box in the smallest window and in a window filling a 1920 x 1080 screen.
+    const Box boxes[] = {{"smallest window", {515, 335}}, {"1920 x 1080", {781, 335}}};
+
+    for (const Box &box : boxes) {
+        const int W = box.size.width();
+        const int F = Get_Text_Width(20, 0, QStringLiteral("Frequency"));
+        const int frequencySeparator = roundEven(W - W * 0.04 - F - 15);
+        // One class, ten and twelve: rows of 28, 22 and 18 pixels.
+        for (const int classCount : {1, 10, 12}) {
+            const int h = classCount == 1 ? 28 : classCount < 12 ? 22 : 18;
+            for (const Row &row : rows) {
+                SCOPED_TRACE(std::string(box.name) + ", rows of " + std::to_string(h) + ", " +
+                             row.name);
+                Values data(static_cast<std::size_t>(row.frequency), 45);
+                for (int k = 1; k < classCount; ++k) {
+                    data.push_back(45 + 10 * k);
                 }
-            }
-            ASSERT_EQ(strokes.size(), static_cast<std::size_t>(groups));
-            // Where the text puts each group: its four strokes end before the blank, and the
-            // next group starts after it.
-            const auto advance = [&](const QString &text) {
-                return tally.at.x() + Get_Text_Width(h, 0, text) - 1;
-            };
-            for (int s = 0; s < groups; ++s) {
-                SCOPED_TRACE("group " + std::to_string(s + 1));
-                const QString before = tallyText(5 * s);
-                const int groupStart = s == 0 ? tally.at.x() : advance(before);
-                const int strokesEnd = advance(before + "llll");
-                const int previousEnd =
-                    s == 0 ? tally.at.x() - 1 : advance(tallyText(5 * s).chopped(1));
-                const int nextStart = advance(tallyText(5 * (s + 1)));
-                const RecordedLine &stroke = strokes[static_cast<std::size_t>(s)];
-                EXPECT_LE(stroke.from.x(), groupStart + 1) << "starts at its first stroke";
-                EXPECT_GE(stroke.to.x(), strokesEnd - 1) << "reaches past its fourth stroke";
-                EXPECT_GT(stroke.from.x(), previousEnd) << "clear of the group before";
-                EXPECT_LT(stroke.to.x(), nextStart) << "clear of the group after";
-                EXPECT_EQ(stroke.from.y(), roundEven(tally.at.y() + 0.8 * h));
-                EXPECT_EQ(stroke.to.y(), roundEven(tally.at.y() + 0.1 * h));
+                RecordingCanvas canvas(box.size, Back);
+                Draw_Tally_Chart(canvas, tallyOn(), data);
+                const double headerLine = 0.1 * box.size.height();
+                const int firstSeparator =
+                    canvas.lines()[static_cast<std::size_t>(classCount + 5)].from.x();
+
+                std::vector<RecordedText> tallies;
+                for (const RecordedText &text : canvas.texts()) {
+                    if (text.options.color == ChartColor::Value && text.text.startsWith(u'l')) {
+                        tallies.push_back(text);
+                    }
+                }
+                ASSERT_FALSE(tallies.empty());
+                const int m = tallies.front().options.height;
+                EXPECT_GE(m, 12) << "readable";
+                std::vector<int> shown(static_cast<std::size_t>(classCount));
+                std::vector<bool> cut(static_cast<std::size_t>(classCount));
+                for (const RecordedText &tally : tallies) {
+                    SCOPED_TRACE(tally.text.toStdString());
+                    EXPECT_EQ(tally.options.height, m) << "one mark size for every row";
+                    const auto i = static_cast<int>((tally.at.y() - headerLine) / h);
+                    ASSERT_LT(i, classCount);
+                    const QRect cell(firstSeparator + 1, roundEven(headerLine + i * h),
+                                     frequencySeparator - 1 - (firstSeparator + 1), h + 1);
+                    EXPECT_TRUE(cell.contains(inkOf(tally))) << "inside its row's tally cell";
+                    const std::vector<RecordedLine> strokes = strokesOf(canvas, tally);
+                    expectEachStrokeOnItsGroup(tally, strokes);
+                    for (const RecordedLine &stroke : strokes) {
+                        EXPECT_TRUE(cell.contains(QRect(stroke.from, stroke.to).normalized()));
+                    }
+                    shown[static_cast<std::size_t>(i)] +=
+                        static_cast<int>(tally.text.count(u'l') + strokes.size());
+                    cut[static_cast<std::size_t>(i)] = tally.text.endsWith(u'\u2026');
+                }
+                for (int i = 0; i < classCount; ++i) {
+                    SCOPED_TRACE("row " + std::to_string(i));
+                    const int f = i == 0 ? row.frequency : 1;
+                    if (cut[static_cast<std::size_t>(i)]) {
+                        EXPECT_LT(shown[static_cast<std::size_t>(i)], f);
+                        EXPECT_GT(f, 60) << "a class's results fit whole";
+                    } else {
+                        EXPECT_EQ(shown[static_cast<std::size_t>(i)], f) << "every mark shown";
+                    }
+                }
             }
         }
     }
