@@ -5,9 +5,30 @@
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Text widths asked for while drawing one tally chart. Tallies are long texts and shaping them
+// is what measuring costs, while one chart asks for the same few widths again and again (the
+// mark of every full line, every row cut at the same length), so each is measured once.
+class TallyWidths
+{
+public:
+    int of(int height, const QString &text)
+    {
+        const auto [at, added] = m_widths.try_emplace({height, text}, 0);
+        if (added) {
+            at->second = Get_Text_Width(height, 0, text);
+        }
+        return at->second;
+    }
+
+private:
+    std::map<std::pair<int, QString>, int> m_widths;
+};
 
 // Where the four strokes of a group of five lie, in pixels from the start of the tally text.
 struct GroupSpan
@@ -20,14 +41,14 @@ struct GroupSpan
 // text advances by its true width, which a whole-pixel group width would miss by up to a pixel
 // a group: the groups' pitch is taken from the measured width of all of them together, and
 // each cross-stroke runs from its group's start a pixel past the measured four strokes.
-std::vector<GroupSpan> groupSpans(int h, int groups)
+std::vector<GroupSpan> groupSpans(TallyWidths &widths, int h, int groups)
 {
     std::vector<GroupSpan> spans;
     if (groups <= 0) {
         return spans;
     }
-    const double pitch = (Get_Text_Width(h, 0, tallyText(5 * groups)) - 1.0) / groups;
-    const int strokes = Get_Text_Width(h, 0, QStringLiteral("llll"));
+    const double pitch = (widths.of(h, tallyText(5 * groups)) - 1.0) / groups;
+    const int strokes = widths.of(h, QStringLiteral("llll"));
     spans.reserve(static_cast<std::size_t>(groups));
     for (int s = 0; s < groups; ++s) {
         const int start = roundEven(s * pitch);
@@ -48,24 +69,38 @@ struct TallyLayout
 };
 
 // The width of a tally's ink, without the blank after a last whole group.
-int tallyInk(int height, int strokes)
+int tallyInk(TallyWidths &widths, int height, int strokes)
 {
-    return Get_Text_Width(height, 0, tallyText(strokes).trimmed()) - 1;
+    return widths.of(height, tallyText(strokes).trimmed()) - 1;
 }
 
 // The most strokes one line of `room` pixels holds at `height`. The ink grows with every
-// stroke, so the count is found by halving rather than by measuring every length.
-int strokesPerLine(int height, int room)
+// stroke, so the count is found by halving rather than by measuring every length. A group
+// takes about the same width wherever it stands, so the search starts from the count that
+// width gives and widens its steps away from it until they straddle the answer: a long tally
+// is then measured a few times rather than twice for every doubling of its length.
+int strokesPerLine(TallyWidths &widths, int height, int room)
 {
-    int fits = 0;
-    int tooMany = 1;
-    while (tallyInk(height, tooMany) <= room) {
+    const int group = std::max(widths.of(height, QStringLiteral("llll ")) - 1, 1);
+    const int guess = std::max(room, 0) / group * 5;
+    const auto holds = [&](int strokes) { return tallyInk(widths, height, strokes) <= room; };
+    int fits = 0; // no strokes always fit
+    int tooMany = guess + 1;
+    for (int step = 1; holds(tooMany); step *= 2) {
         fits = tooMany;
-        tooMany *= 2;
+        tooMany += step;
+    }
+    if (fits == 0) {
+        int below = guess;
+        for (int step = 1; below > 0 && !holds(below); step *= 2) {
+            tooMany = below;
+            below -= step;
+        }
+        fits = std::max(below, 0);
     }
     while (tooMany - fits > 1) {
         const int middle = (fits + tooMany) / 2;
-        (tallyInk(height, middle) <= room ? fits : tooMany) = middle;
+        (holds(middle) ? fits : tooMany) = middle;
     }
     return fits;
 }
@@ -82,18 +117,19 @@ int strokesIn(int lines, int perLine)
 // a row. All rows share one height, so the same count looks the same in every row. When even
 // the smallest marks cannot hold the longest row, the layout that holds the most is taken and
 // the rows that still do not fit are cut with a sign.
-TallyLayout layoutTallies(const std::vector<std::int32_t> &frequencies, int h, int room)
+TallyLayout layoutTallies(TallyWidths &widths, const std::vector<std::int32_t> &frequencies, int h,
+                          int room)
 {
     const int most = *std::max_element(frequencies.begin(), frequencies.end());
     // The smallest marks on as many lines as a row holds take the most strokes: when they
     // cannot hold the longest row, no larger size is tried.
     const TallyLayout smallest{SmallestTally, 2 * SmallestTally <= h ? 2 : 1,
-                               strokesPerLine(SmallestTally, room)};
+                               strokesPerLine(widths, SmallestTally, room)};
     if (strokesIn(smallest.lines, smallest.perLine) < most) {
         return smallest;
     }
     for (int height = h; height > SmallestTally; --height) {
-        const int perLine = strokesPerLine(height, room);
+        const int perLine = strokesPerLine(widths, height, room);
         for (int lines = 1; lines <= 2 && lines * height <= h; ++lines) {
             if (strokesIn(lines, perLine) >= most) {
                 return {height, lines, perLine};
@@ -118,7 +154,8 @@ struct TallyLine
 
 // The lines of one row's tally. A row longer than the layout holds ends its last line, after
 // the last whole group that fits, with an ellipsis: a tally is never cut without a sign.
-std::vector<TallyLine> tallyLines(int frequency, const TallyLayout &layout, int room)
+std::vector<TallyLine> tallyLines(TallyWidths &widths, int frequency, const TallyLayout &layout,
+                                  int room)
 {
     std::vector<TallyLine> lines;
     const int fullLine = layout.perLine / 5 * 5;
@@ -132,7 +169,7 @@ std::vector<TallyLine> tallyLines(int frequency, const TallyLayout &layout, int 
         return lines;
     }
     TallyLine last{fullLine, true};
-    while (last.strokes > 0 && Get_Text_Width(layout.height, 0, last.text()) - 1 > room) {
+    while (last.strokes > 0 && widths.of(layout.height, last.text()) - 1 > room) {
         last.strokes -= 5;
     }
     lines.push_back(last);
@@ -176,11 +213,12 @@ void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<
     const int tallyX = roundEven(tallyLeft);
     // The marks keep a few pixels clear of the separator before the frequencies.
     const int room = roundEven(frequencySeparator) - 6 - tallyX;
-    const TallyLayout layout = layoutTallies(classes.frequency, h, room);
+    TallyWidths widths;
+    const TallyLayout layout = layoutTallies(widths, classes.frequency, h, room);
     const int m = layout.height;
     const TextOptions marks{.height = m, .color = ChartColor::Value};
     for (int i = 0; i < classes.count(); ++i) {
-        const std::vector<TallyLine> lines = tallyLines(classes.frequency[i], layout, room);
+        const std::vector<TallyLine> lines = tallyLines(widths, classes.frequency[i], layout, room);
         const auto count = static_cast<int>(lines.size());
         // A row's lines stand in the middle of its height.
         const double top = table.rowTop(i) + (h - count * m) / 2.0;
@@ -192,7 +230,7 @@ void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<
                 continue;
             }
             canvas.setPenWidth(2);
-            const std::vector<GroupSpan> spans = groupSpans(m, groups);
+            const std::vector<GroupSpan> spans = groupSpans(widths, m, groups);
             for (const GroupSpan &span : spans) {
                 canvas.line(tallyX + span.start, roundEven(y + 0.8 * m), tallyX + span.end,
                             roundEven(y + 0.1 * m));
