@@ -181,7 +181,7 @@ void RefreshAveragesView(benchmark::State &state)
     FormAnalysisWindow::Hooks hooks;
     hooks.averagesPressed = [] { return true; };
     hooks.groupsPressed = [] { return false; };
-    AnalysisViews views(c.analysis, hooks);
+    AnalysisViews views(c, hooks);
     host.show();
     for (auto _ : state) {
         views.data().Refresh_Data();

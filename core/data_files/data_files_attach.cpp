@@ -52,7 +52,7 @@ class DataFilesAttachment : public QObject
 public:
     explicit DataFilesAttachment(MainFrm &form)
         : QObject(&form)
-        , views(form.controls().analysis, viewHooks(form))
+        , views(form.controls(), viewHooks(form))
         , host(form.controls().files, fileHooks(form))
         , files(host, views.data())
     {}

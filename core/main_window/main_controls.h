@@ -37,10 +37,11 @@ using PageTabsControl = PageTabs;
 using ToolbarControl = ThemedToolbar;
 using ListViewControl = ListViewCtl;
 
-// Every control of the main window, by the name it has in the form file. Control arrays whose
+// Every control of the main window, by the name it has in the form file: the analysis views'
+// controls (the base, which the views take as it is) and the rest. Control arrays whose
 // elements are all placed by the form file are vectors indexed like the array; the row of
 // animals, which grows at run time, is its ControlArray.
-struct MainControls
+struct MainControls : AnalysisControls
 {
     // Toolbar strip and results panel.
     PictureBox *Ptoolbar = nullptr;
@@ -50,9 +51,6 @@ struct MainControls
     Label *Label4 = nullptr;
     GelButton *cmdRemove = nullptr;
     PictureBox *piclbl = nullptr;
-    std::vector<CheckControl *> Check5;
-    OwnerList *cl2 = nullptr;
-    OwnerList *CL4 = nullptr;
 
     // Recording panel.
     PictureBox *P3 = nullptr;
@@ -83,68 +81,24 @@ struct MainControls
     std::vector<GelButton *> cmdadd;
     TimerControl *Timer1 = nullptr;
 
-    // Analysis pages: 0 Averages, 1 Groups, 2 Compare.
+    // Analysis pages (0 Averages, 1 Groups, 2 Compare) and what on them the views leave alone.
     std::vector<PictureBox *> p4;
     Label *Label6 = nullptr;
-    DropDownControl *DD3 = nullptr;
     Label *Label7 = nullptr;
-    OwnerList *cl3 = nullptr;
-    TextBox *t1 = nullptr;
     Shape *Shape1 = nullptr;
     Label *lbsort = nullptr;
-    CheckControl *Check1 = nullptr;
-    PageTabsControl *Tab1 = nullptr;
-    std::vector<Frame *> F1;
-    Label *l8 = nullptr;
-    GelButton *cmdshowall = nullptr;
-    std::vector<GelButton *> cmd1;
-    std::vector<Label *> lb1;
-    GelButton *cmdSA = nullptr;
-    std::vector<GelButton *> cmd2;
-    std::vector<Label *> lb2;
-    std::vector<Image *> cmdinfo;
-    PictureBox *pBox = nullptr;
-    GelButton *cmdBP = nullptr;
-    PictureBox *PicSL = nullptr;
-    GelButton *cmdSL = nullptr;
 
     Label *Label8 = nullptr;
-    TextBox *t4 = nullptr;
     Shape *Shape2 = nullptr;
     Label *lbsort1 = nullptr;
-    CheckControl *Check2 = nullptr;
-    PageTabsControl *Tab2 = nullptr;
-    std::vector<Frame *> f2;
-    PictureBox *ptally = nullptr;
-    GelButton *cmdTally = nullptr;
-    PictureBox *pEmean = nullptr;
-    GelButton *cmdR = nullptr;
-    PictureBox *pCF = nullptr;
-    GelButton *cmdCF = nullptr;
-    PictureBox *ppCF = nullptr;
-    GelButton *cmdPlot = nullptr;
-    CheckControl *Check3 = nullptr;
 
     std::vector<Label *> Label9;
-    std::vector<TextBox *> Text1;
-    PageTabsControl *PageTabs1 = nullptr;
-    std::vector<PictureBox *> pFR;
-    GelButton *cmdSG = nullptr;
-    ListViewControl *ListViewCtl1 = nullptr;
-    GelButton *cmdSR = nullptr;
-    PictureBox *pdsqr = nullptr;
-    Label *ld = nullptr;
-    Label *lbSR = nullptr;
-    std::vector<Label *> lbc;
-    GelButton *cmdBPc = nullptr;
-    std::vector<GelButton *> cmdarr;
 
     // The form file of the window and the control types it names.
     static inline const QString FormFile = QStringLiteral(":/res/forms/main_window.json");
     static FormControlRegistry registry();
 
-    // The same window's controls as the analysis views and the data files reach them.
-    AnalysisControls analysis;
+    // The same window's controls as the data files reach them.
     DataFileControls files;
 
     // Fills every member from the loaded form; returns the names it could not find with the
