@@ -6,6 +6,7 @@
 // The goal is at most 100 ms for every step, the first click included. The Averages and Groups
 // commands on the same file are measured the same way, for their listings of 32,767 values.
 
+#include "bench/support/result_texts.h"
 #include "controls/buttons/gel_button.h"
 #include "controls/toolbar/themed_toolbar.h"
 #include "controls/toolbar/toolbar_surface.h"
@@ -35,17 +36,6 @@ constexpr int Pairs = 32767;
 
 enum class Step { Open, Compare, ShowCoordinates, ShowBoxplots, CompareAgain, Averages, Groups };
 
-QStringList resultTexts(unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::normal_distribution<double> seconds(0.45, 0.15);
-    QStringList texts;
-    for (int i = 0; i < Pairs; ++i) {
-        texts << formatDouble(std::round(std::clamp(seconds(random), 0.1, 1.7) * 1e5) / 1e5);
-    }
-    return texts;
-}
-
 // A compare-mode file of 32,767 pairs in `folder`; its path.
 QString writeCompareFile(const QTemporaryDir &folder)
 {
@@ -53,8 +43,8 @@ QString writeCompareFile(const QTemporaryDir &folder)
     data.viks = QStringLiteral("3");
     data.attempts = QStringLiteral("4");
     data.sample = 1;
-    data.visual = resultTexts(1);
-    data.audio = resultTexts(2);
+    data.visual = resultTexts(1, Pairs);
+    data.audio = resultTexts(2, Pairs);
     const QString path = folder.filePath(QStringLiteral("pairs.rtd"));
     QSaveFile file(path);
     file.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 // Data files and the analysis views' numbers on the largest results lists (32,767 results).
 // References measured in the same run: writing the same bytes with a plain QSaveFile, reading
 // the file and splitting it into lines, and one std::sort of the data set.
+#include "bench/support/result_texts.h"
 #include "controls/buttons/check_box.h"
 #include "controls/lists/owner_list.h"
 #include "core/analysis_views/analysis_views.h"
@@ -30,25 +31,14 @@ namespace {
 
 constexpr int Results = 32767;
 
-QStringList resultTexts(unsigned seed, int count = Results)
-{
-    std::mt19937 random(seed);
-    std::normal_distribution<double> seconds(0.45, 0.15);
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        texts << formatDouble(std::round(std::clamp(seconds(random), 0.1, 1.7) * 1e5) / 1e5);
-    }
-    return texts;
-}
-
 RtdSaveData compareData()
 {
     RtdSaveData data;
     data.viks = QStringLiteral("3");
     data.attempts = QStringLiteral("4");
     data.sample = 1;
-    data.visual = resultTexts(1);
-    data.audio = resultTexts(2);
+    data.visual = resultTexts(1, Results);
+    data.audio = resultTexts(2, Results);
     return data;
 }
 
@@ -124,7 +114,7 @@ void OpenDataFile(benchmark::State &state)
 
 void SortReference(benchmark::State &state)
 {
-    const AveragesResult result = computeAverages(resultTexts(1), 0, false);
+    const AveragesResult result = computeAverages(resultTexts(1, Results), 0, false);
     std::vector<std::int32_t> shuffled = result.set;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
     for (auto _ : state) {
@@ -138,7 +128,7 @@ void SortReference(benchmark::State &state)
 // and the reveal texts.
 void AveragesNumbers(benchmark::State &state)
 {
-    const QStringList texts = resultTexts(1);
+    const QStringList texts = resultTexts(1, Results);
     for (auto _ : state) {
         const AveragesResult result = computeAverages(texts, int(state.range(0)), false);
         benchmark::DoNotOptimize(result.listing.size());
@@ -168,7 +158,7 @@ void RefreshAveragesView(benchmark::State &state)
     host.resize(800, 600);
     MainControls c;
     const FormControls form = loadMainForm(host, c);
-    for (const QString &text : resultTexts(1)) {
+    for (const QString &text : resultTexts(1, Results)) {
         c.cl2->AddItem(text);
     }
     c.cl3->AddItem(QStringLiteral("1/100 th"));
