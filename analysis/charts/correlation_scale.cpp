@@ -27,10 +27,11 @@ void Draw_Correlation_Scale(ChartCanvas &canvas, std::optional<double> rs)
     if (!rs || !std::isfinite(*rs)) {
         return;
     }
-    // k is rounded before it is used, so +1 and -1 miss their marks unless 0.9 W / 200 is whole.
-    const int k = roundEven(W * 0.9 / 200);
-    // A coefficient is within -1..+1; the bound only keeps a wild value from overflowing.
-    const int xA = roundEven(W * 0.5 + k * std::clamp(*rs, -10.0, 10.0) * 100);
+    // The arrow's place is rounded once, from the unrounded 0.45 W per unit of rs: +1 and -1
+    // then stand exactly on their marks at every width, where a per-hundredth step rounded
+    // first would put them up to 50 pixels beside. A coefficient is within -1..+1; the bound
+    // only keeps a wild value from overflowing.
+    const int xA = roundEven(W * 0.5 + W * 0.45 * std::clamp(*rs, -10.0, 10.0));
     canvas.setForeColor(ChartColor::Red);
     canvas.line(xA, y, xA, y - 30);
     canvas.moveTo(xA - 5, y - 7);

@@ -73,8 +73,7 @@ void AnalysisData::Get_Averages()
         m_window.setListing(Listing::Averages, result.listing);
         return;
     }
-    m_averagesSet = result.set;
-    m_summarySet = std::move(result.set);
+    m_averagesSet = std::move(result.set);
     const double rs = Averages_Summary.Spearman_rs; // the rank table's, not the Averages view's
     Averages_Summary = result.summary;
     Averages_Summary.Spearman_rs = rs;
@@ -115,11 +114,11 @@ void AnalysisData::Get_Compare_Data()
         m_listedPairs.reset();
         return;
     }
-    m_groupedSet = dataSetOf(visual, GroupedPlaces);
-    m_averagesSet = dataSetOf(m_window.audioResults(), GroupedPlaces);
-    std::pair<DataSet, DataSet> pairs = pairsOf(m_groupedSet, m_averagesSet);
+    m_compareVisual = dataSetOf(visual, GroupedPlaces);
+    m_compareAudio = dataSetOf(m_window.audioResults(), GroupedPlaces);
+    std::pair<DataSet, DataSet> pairs = pairsOf(m_compareVisual, m_compareAudio);
     if (pairs != m_rankedPairs) {
-        Add_SR_Data(m_groupedSet, m_averagesSet);
+        Add_SR_Data(m_compareVisual, m_compareAudio);
     } else {
         Averages_Summary.Spearman_rs = m_rs.value_or(0.0);
     }
@@ -133,7 +132,7 @@ void AnalysisData::Get_Compare_Data()
     // Both charts sort the sets in place, so their key is taken from the sets as built.
     const ChartInputs inputs = chartInputs();
     ChartCanvas &boxPlots = m_window.canvas(ChartBox::pFR2);
-    ChartKey boxPlotsKey{m_groupedSet, m_averagesSet, inputs.compareBoxPlotCaption,
+    ChartKey boxPlotsKey{m_compareVisual, m_compareAudio, inputs.compareBoxPlotCaption,
                          QSize(boxPlots.width(), boxPlots.height())};
     const bool scatterDrawn = drawScatterGraph(inputs);
     if (boxPlotsKey != m_boxPlotsKey) {
@@ -142,8 +141,8 @@ void AnalysisData::Get_Compare_Data()
     } else {
         reapplyCompareBoxPlots();
         if (!scatterDrawn) {
-            Bubble_Sort(m_groupedSet);
-            Bubble_Sort(m_averagesSet);
+            Bubble_Sort(m_compareVisual);
+            Bubble_Sort(m_compareAudio);
         }
     }
     m_compareReady = true;
@@ -152,13 +151,14 @@ void AnalysisData::Get_Compare_Data()
 bool AnalysisData::drawScatterGraph(const ChartInputs &inputs)
 {
     ChartCanvas &canvas = m_window.canvas(ChartBox::pFR0);
-    const std::pair<DataSet, DataSet> pairs = pairsOf(m_groupedSet, m_averagesSet);
+    const std::pair<DataSet, DataSet> pairs = pairsOf(m_compareVisual, m_compareAudio);
     ChartKey key{pairs.first, pairs.second, inputs.scatterCaption,
                  QSize(canvas.width(), canvas.height())};
     if (key == m_scatterKey) {
         return false;
     }
-    Draw_Scatter_Graph(canvas, inputs, m_groupedSet, m_averagesSet, Visual_Summary, Audio_Summary);
+    Draw_Scatter_Graph(canvas, inputs, m_compareVisual, m_compareAudio, Visual_Summary,
+                       Audio_Summary);
     m_scatterKey = std::move(key);
     return true;
 }
@@ -177,8 +177,8 @@ void AnalysisData::reapplyCompareBoxPlots()
         summary.Q1 = drawn.Q1;
         summary.Q3 = drawn.Q3;
     };
-    reapply(Visual_Summary, m_boxPlotVisual, !m_groupedSet.empty());
-    reapply(Audio_Summary, m_boxPlotAudio, !m_averagesSet.empty());
+    reapply(Visual_Summary, m_boxPlotVisual, !m_compareVisual.empty());
+    reapply(Audio_Summary, m_boxPlotAudio, !m_compareAudio.empty());
     m_window.placeDetailButtons(m_boxPlotButtons);
 }
 
@@ -196,6 +196,10 @@ void AnalysisData::Add_SR_Data(std::span<const std::int32_t> visual,
         Averages_Summary.Spearman_rs = 0;
     }
     m_window.setRs(rsText(table));
+    if (m_window.rsVisible()) {
+        // The arrow shown belongs to the coefficient shown.
+        drawCorrelationScale();
+    }
     // Every row went in at the top of the view, so it lists the table from its last row.
     std::vector<QStringList> rows;
     rows.reserve(table.rows.size());
@@ -213,7 +217,8 @@ void AnalysisData::Clear_Data()
     Averages_Summary.Count = 0;
     m_averagesSet.clear();
     m_groupedSet.clear();
-    m_summarySet.clear();
+    m_compareVisual.clear();
+    m_compareAudio.clear();
     m_groupedReady = false;
     m_compareReady = false;
 }
@@ -324,7 +329,7 @@ void AnalysisData::cmdSA_Click()
 
 void AnalysisData::drawBoxPlot()
 {
-    Draw_BoxPlot(m_window.canvas(ChartBox::pBox), chartInputs(), m_summarySet, Averages_Summary);
+    Draw_BoxPlot(m_window.canvas(ChartBox::pBox), chartInputs(), m_averagesSet, Averages_Summary);
 }
 
 void AnalysisData::drawStemLeaf()
@@ -355,13 +360,13 @@ void AnalysisData::drawCFCurve()
 void AnalysisData::drawCompareBoxPlots()
 {
     m_boxPlotButtons =
-        Draw_Compare_BoxPlots(m_window.canvas(ChartBox::pFR2), chartInputs(), m_groupedSet,
-                              m_averagesSet, Visual_Summary, Audio_Summary);
+        Draw_Compare_BoxPlots(m_window.canvas(ChartBox::pFR2), chartInputs(), m_compareVisual,
+                              m_compareAudio, Visual_Summary, Audio_Summary);
     m_window.placeDetailButtons(m_boxPlotButtons);
     m_boxPlotVisual = Visual_Summary;
     m_boxPlotAudio = Audio_Summary;
-    // Drawn on the sets as they stand, which a Groups or Averages request may have replaced:
-    // the next compare request draws again.
+    // Drawn also outside a compare request (its box resized), on sets already sorted: the next
+    // request draws again rather than trust a key it did not take.
     m_boxPlotsKey.reset();
 }
 

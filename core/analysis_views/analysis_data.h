@@ -11,9 +11,10 @@
 
 class AnalysisWindow;
 
-// The analysis views' data: the two data sets rebuilt from the results lists for each request,
-// the Averages view's statistics and reveal buttons, the Groups and Compare listings, the rank
-// table, and what a refresh or a clear recomputes and redraws.
+// The analysis views' data: each view's own data set rebuilt from the results lists for each of
+// its requests (a view's request never replaces the set another view draws), the Averages
+// view's statistics and reveal buttons, the Groups and Compare listings, the rank table, and
+// what a refresh or a clear recomputes and redraws.
 class AnalysisData
 {
 public:
@@ -25,13 +26,15 @@ public:
     void Get_Averages();
     // The Groups view: the set in hundredths, its listing and the tally chart.
     void Get_Grouped_Data();
-    // The Compare view: both sets in hundredths, the rank table, the pairs' listing, the
-    // scatter graph and the compare box plots. Pairs are counted up to the shorter list; with
-    // fewer than 2 the listing shows the no-data message and rs is "N/A". What is already shown
-    // for the same inputs is left as it is: the rank table and the listing are filled again only
-    // for other pairs, and each chart is drawn again only for other data, another caption of
-    // its button or another size of its box (the sets are sorted all the same).
+    // The Compare view: its own visual and audio sets in hundredths, the rank table, the pairs'
+    // listing, the scatter graph and the compare box plots. Pairs are counted up to the shorter
+    // list; with fewer than 2 the listing shows the no-data message and rs is "N/A". What is
+    // already shown for the same inputs is left as it is: the rank table and the listing are
+    // filled again only for other pairs, and each chart is drawn again only for other data,
+    // another caption of its button or another size of its box (the sets are sorted all the
+    // same).
     void Get_Compare_Data();
+    // The rank table, its sum and rs; the scale is drawn again while rs is shown.
     void Add_SR_Data(std::span<const std::int32_t> visual, std::span<const std::int32_t> audio);
 
     // Empties both lists, selects one animal and 4 attempts, enables the settings, and forgets
@@ -51,7 +54,7 @@ public:
     void cmdshowall_Click();
     void cmdSA_Click();
 
-    // The charts, on the sets as they stand.
+    // The charts, each on its own view's set as it stands.
     void drawBoxPlot();
     void drawStemLeaf();
     void drawTally();
@@ -68,6 +71,8 @@ public:
     bool compareReady() const { return m_compareReady; }
     const DataSet &averagesSet() const { return m_averagesSet; }
     const DataSet &groupedSet() const { return m_groupedSet; }
+    const DataSet &compareVisualSet() const { return m_compareVisual; }
+    const DataSet &compareAudioSet() const { return m_compareAudio; }
 
 private:
     // What one drawing of a compare chart depended on.
@@ -89,11 +94,12 @@ private:
     void reapplyCompareBoxPlots();
 
     AnalysisWindow &m_window;
+    // The set Averages_Summary was computed from, at the Averages view's accuracy.
     DataSet m_averagesSet;
     DataSet m_groupedSet;
-    // The set Averages_Summary was computed from: the box plot draws it even after a Compare
-    // request has put audio hundredths into the Averages set.
-    DataSet m_summarySet;
+    // The Compare view's pairs, row-aligned; the compare charts leave them sorted.
+    DataSet m_compareVisual;
+    DataSet m_compareAudio;
     bool m_groupedReady = false;
     bool m_compareReady = false;
     // rs of the last rank table with at least two pairs.

@@ -15,12 +15,15 @@ TEST(CorrelationScale, ArrowPositions)
         int arrowX;
     };
     const Row rows[] = {
-        {"half in 600", 600, 0.5, 450},
-        {"minus a quarter in 600", 600, -0.25, 225},
-        {"+1 passes its mark in 600", 600, 1.0, 600},
+        {"half in 600", 600, 0.5, 435},
+        {"minus a quarter in 600, its half to even", 600, -0.25, 232},
+        {"+1 on its mark in 600", 600, 1.0, 570},
         {"a tiny coefficient stands on 0", 600, -0.001, 300},
-        {"+1 falls short of its mark in 500", 500, 1.0, 450},
+        {"+1 on its mark in 500", 500, 1.0, 475},
+        {"-1 on its mark in 500", 500, -1.0, 25},
         {"a computed 0 stands on 0", 600, 0.0, 300},
+        {"0.9918 in 535, close to the +1 mark at 508", 535, 0.9918, 506},
+        {"0.9606 in 535", 535, 0.9606, 499},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -35,6 +38,21 @@ TEST(CorrelationScale, ArrowPositions)
         EXPECT_EQ(lines[5].from, QPoint(row.arrowX - 5, y - 7));
         EXPECT_EQ(lines[5].to, QPoint(row.arrowX, y));
         EXPECT_EQ(lines[6].to, QPoint(row.arrowX + 5, y - 7));
+    }
+}
+
+// +1 and -1 point at their marks in a box of any width, the arrow placed by one rounding.
+TEST(CorrelationScale, PerfectCoefficientsStandOnTheirMarksAtEveryWidth)
+{
+    for (int width = 20; width <= 2000; ++width) {
+        for (const double rs : {1.0, -1.0}) {
+            RecordingCanvas canvas(QSize(width, 100), Back);
+            Draw_Correlation_Scale(canvas, rs);
+            const auto lines = canvas.lines();
+            ASSERT_EQ(lines.size(), 7u);
+            const RecordedLine &mark = rs > 0 ? lines[2] : lines[1];
+            ASSERT_EQ(lines[4].from.x(), mark.from.x()) << "width " << width << ", rs " << rs;
+        }
     }
 }
 

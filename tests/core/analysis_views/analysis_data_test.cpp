@@ -191,8 +191,8 @@ CompareView compareView(FakeAnalysisWindow &window, const AnalysisData &data)
             window.detailButtons,
             Visual_Summary,
             Audio_Summary,
-            data.groupedSet(),
-            data.averagesSet()};
+            data.compareVisualSet(),
+            data.compareAudioSet()};
 }
 
 void expectSameView(const CompareView &got, const CompareView &expected)
@@ -298,6 +298,76 @@ TEST_F(AnalysisDataTest, CompareRequestsRebuildOnlyWhatChanged)
         Visual_Summary = got.visual;
         Audio_Summary = got.audio;
     }
+}
+
+// The arrow's x on the rank page: the shaft of the last scale drawn there.
+int arrowX(FakeAnalysisWindow &window)
+{
+    for (const RecordedLine &line : window.recording(ChartBox::pFR1).lines()) {
+        if (line.color == ChartColor::Red) {
+            return line.from.x();
+        }
+    }
+    return -1;
+}
+
+// New pairs while rs is shown move the arrow with the coefficient; hidden, nothing is drawn.
+TEST_F(AnalysisDataTest, NewPairsMoveTheShownArrow)
+{
+    m_window.rsShown = true;
+    m_window.visual = {"0.31", "0.25", "0.4"};
+    m_window.audio = {"0.45", "0.5", "0.38"};
+    m_data.Get_Compare_Data();
+    ASSERT_EQ(m_window.rs, QStringLiteral("= -1"));
+    EXPECT_EQ(arrowX(m_window), 20); // the -1 mark of a 400-pixel box
+    m_window.recording(ChartBox::pFR1).clearCalls();
+
+    m_window.audio = {"0.41", "0.38", "0.45"}; // the same order as the visual times
+    m_data.Get_Compare_Data();
+    ASSERT_EQ(m_window.rs, QStringLiteral("= 1"));
+    EXPECT_EQ(arrowX(m_window), 380);
+    m_window.recording(ChartBox::pFR1).clearCalls();
+
+    m_window.audio = {"0.38"}; // one pair: no coefficient, no arrow
+    m_data.Get_Compare_Data();
+    ASSERT_EQ(m_window.rs, QStringLiteral("= N/A"));
+    EXPECT_FALSE(m_window.recording(ChartBox::pFR1).calls().empty());
+    EXPECT_EQ(arrowX(m_window), -1);
+
+    m_window.rsShown = false;
+    m_window.recording(ChartBox::pFR1).clearCalls();
+    m_window.audio = {"0.45", "0.5", "0.38"};
+    m_data.Get_Compare_Data();
+    EXPECT_TRUE(m_window.recording(ChartBox::pFR1).calls().empty());
+}
+
+// A compare request builds sets of its own: the Groups and Averages views go on drawing theirs.
+TEST_F(AnalysisDataTest, CompareLeavesTheOtherViewsSets)
+{
+    m_window.visual = {"0.31", "0.25", "0.4"};
+    m_window.audio = {"0.45", "0.5", "0.38"};
+    m_window.setCheckValue(ViewCheck::VisualData, 0);
+    m_window.setCheckValue(ViewCheck::AudioData, 1);
+    m_window.accuracy = 1;
+    m_window.setCaption(Toggle::R, QStringLiteral("Hide Results"));
+    m_window.setCaption(Toggle::BP, QStringLiteral("Hide Box Plot"));
+    m_data.Get_Averages();
+    m_data.Get_Grouped_Data();
+    ASSERT_EQ(m_data.averagesSet(), (DataSet{380, 450, 500})); // sorted by its statistics
+    ASSERT_EQ(m_data.groupedSet(), (DataSet{38, 45, 50}));     // the tally sorts it
+    m_data.drawEstimatedMean();
+    const QImage estimatedMean = m_window.recording(ChartBox::pEmean).image();
+    m_data.drawBoxPlot();
+    const QImage boxPlot = m_window.recording(ChartBox::pBox).image();
+
+    m_data.Get_Compare_Data();
+    EXPECT_EQ(m_data.compareVisualSet(), (DataSet{25, 31, 40}));
+    EXPECT_EQ(m_data.compareAudioSet(), (DataSet{38, 45, 50}));
+    EXPECT_EQ(m_data.groupedSet(), (DataSet{38, 45, 50}));
+    m_data.drawEstimatedMean();
+    EXPECT_TRUE(m_window.recording(ChartBox::pEmean).image() == estimatedMean);
+    m_data.drawBoxPlot();
+    EXPECT_TRUE(m_window.recording(ChartBox::pBox).image() == boxPlot);
 }
 
 TEST_F(AnalysisDataTest, ComparePairsOnlyRowsBothListsHave)
