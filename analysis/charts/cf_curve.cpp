@@ -2,30 +2,18 @@
 #include "analysis/charts/cf_curve_scale.h"
 #include "analysis/charts/charts.h"
 #include "analysis/charts/scale_labels.h"
-#include "analysis/maths.h"
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// The first pure-black pixel of row y from x = 33 to the box's right edge (one column past the
-// image, which reads as no colour), or -1.
-int firstBlackOnRow(const ChartCanvas &canvas, int y, int W)
-{
-    for (int x = 33; x <= W; ++x) {
-        if (canvas.pixel(x, y) == ChartColor::Black) {
-            return x;
-        }
-    }
-    return -1;
-}
-
 // Labels of three digits and more do not fit the margin at x = 10: they would run over the
-// frequency axis (where the read-offs would take their black pixels for the curve). They are
-// drawn right-aligned before the ticks, at the height that fits the widest of them.
+// frequency axis. They are drawn right-aligned before the ticks, at the height that fits the
+// widest of them.
 struct WideLabels
 {
     int height = 16;
@@ -114,28 +102,26 @@ void Draw_CF_Curve(ChartCanvas &canvas, const ChartInputs &inputs, std::span<std
     }
     canvas.line(30 + classes.lo * 10 * scale.hScale, axisY, points.front().x(), points.front().y());
 
-    if (inputs.showQuartiles != 1) {
+    // Without a horizontal scale every time lies on the frequency axis: there is no time to read.
+    if (inputs.showQuartiles != 1 || scale.hScale <= 0) {
         return;
     }
     canvas.setForeColor(ChartColor::Value);
     canvas.setPenStyle(PenStyle::Dot);
     const double n = static_cast<double>(scale.n);
     for (const double level : {n / 2, n / 4, n * 0.75}) {
-        const int y = scale.y(level, H);
-        canvas.moveTo(30, y);
-        // The curve is found on the drawing itself: the first black pixel to the right of the
-        // frequency axis on the level's row.
-        const int x = firstBlackOnRow(canvas, y, W);
-        if (x < 0) {
+        // The curve is met where its own points and segments reach the level, so a point on
+        // the level reads as its own time rather than where its outline starts.
+        const std::optional<double> t = cfCurveCrossing(classes, cumulative, level);
+        if (!t) {
             continue;
         }
+        const int y = scale.y(level, H);
+        const int x = roundEven(30 + *t * scale.hScale);
+        canvas.moveTo(30, y);
         canvas.lineTo(x, y);
         canvas.lineTo(x, H - 15);
-        // Without a horizontal scale every time lies on the axis: there is no time to read.
-        if (scale.hScale > 0) {
-            const double t = Round_To(roundEven(static_cast<double>(x - 30) / scale.hScale), 0);
-            canvas.drawText(x, roundEven(H - 30 * 0.45), QString::number(t, 'f', 0),
-                            {.height = 16, .color = ChartColor::Value});
-        }
+        canvas.drawText(x, roundEven(H - 30 * 0.45), QString::number(roundEven(*t)),
+                        {.height = 16, .color = ChartColor::Value});
     }
 }

@@ -103,6 +103,62 @@ TEST(CfCurve, ReadOffsFindTheCurveOnTheDrawing)
     EXPECT_EQ(canvas.pixel(36, 226), ChartColor::Value);
 }
 
+TEST(CfCurve, ReadOffsReadTheCurveThroughItsPoints)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+        int width;
+        const char *labels; // median, lower quartile, upper quartile
+    };
+    // 12 results with 3 up to 0.40 s and 9 up to 0.90 s: the quartile levels pass through the
+    // points at 40 and 90, the median level between the points at 60 (5) and 70 (7).
+    const Values twelve{31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99};
+    const Row rows[] = {
+        {"quartiles on points, 5 px a hundredth", twelve, 600, "65 40 90"},
+        {"quartiles on points, 3 px a hundredth", twelve, 400, "65 40 90"},
+        {"quartiles on points, 7 px a hundredth", twelve, 800, "65 40 90"},
+        {"levels between points", {23, 37, 40, 49, 50, 112}, 600, "45 35 55"},
+        {"one value: halves to the even neighbour", {41}, 600, "45 42 48"},
+        {"a level along a flat run meets its first point", {23, 37, 112, 113}, 600, "40 30 115"},
+        {"levels on the first segment, from the axis", {25, 26, 27, 28}, 400, "25 22 28"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas(QSize(row.width, 400), Back);
+        Values data = row.data;
+        Draw_CF_Curve(canvas, curveShown(), data);
+        QStringList labels;
+        for (const RecordedText &text : textsIn(canvas, ChartColor::Value)) {
+            labels << text.text;
+        }
+        EXPECT_EQ(labels.join(u' ').toStdString(), row.labels);
+    }
+}
+
+TEST(CfCurve, ReadOffOnAPointEndsOnThePoint)
+{
+    // The lower quartile's level, 3 of 12, passes through the point at 40 (x = 30 + 40 x 5):
+    // the dotted line ends on the point's centre, not at its outline.
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Values data{31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99};
+    Draw_CF_Curve(canvas, curveShown(), data);
+    std::vector<RecordedLine> dotted;
+    for (const RecordedLine &line : canvas.lines()) {
+        if (line.style == PenStyle::Dot) {
+            dotted.push_back(line);
+        }
+    }
+    ASSERT_EQ(dotted.size(), 6u);
+    const int y = 370 - 3 * 26; // vStep = 340 / 13, cut to 26
+    EXPECT_EQ(dotted[2], (RecordedLine{{30, y}, {230, y}, 1, ChartColor::Value, PenStyle::Dot}));
+    EXPECT_EQ(dotted[3].from, QPoint(230, y));
+    const auto ellipses = canvas.callsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(ellipses.size(), 7u);
+    EXPECT_EQ(ellipses[0].box.center(), QPoint(230, y));
+}
+
 TEST(CfCurve, EdgeCases)
 {
     struct Row
