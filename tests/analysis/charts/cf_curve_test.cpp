@@ -344,3 +344,73 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
         }
     }
 }
+
+TEST(CfCurve, ReadOffValuesAndLinesKeepClearOfEveryText)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+    };
+    Values term;
+    for (int v = 15; v <= 169; ++v) {
+        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
+    }
+    const Row rows[] = {
+        {"quartiles close together: 32, 35 and 38", {31, 32, 33, 34, 35, 36, 37, 38}},
+        {"one value: all three within 6 hundredths", {41}},
+        {"12 results, quartiles on points", {31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99}},
+        {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}},
+        {"a term up to 1.7 s", term},
+        {"slow results up to 5 s", {45, 120, 260, 499}},
+        {"the upper quartile under the title", {21, 95, 96, 97, 98, 99}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The box is 335 pixels high in the window; 400 in the other tests.
+        for (const int height : {335, 400}) {
+            for (int width = 300; width <= 900; ++width) {
+                RecordingCanvas canvas(QSize(width, height), Back);
+                Values data = row.data;
+                Draw_CF_Curve(canvas, curveShown(), data);
+                const std::vector<RecordedText> texts = canvas.texts();
+                std::string clash = textClash(texts, canvas.image().size());
+                // Without a time scale (slow results in a narrow box) there is nothing to read.
+                const bool timed = cfCurveScale(groupSorted(data), width, height).hScale > 0;
+                if (textsIn(canvas, ChartColor::Value).size() != (timed ? 3u : 0u)) {
+                    clash += " not three read-off values";
+                }
+                // Each read-off's two lines, across and down, in the order of the values.
+                const std::vector<RecordedText> values = textsIn(canvas, ChartColor::Value);
+                std::size_t dotted = 0;
+                for (const RecordedLine &line : canvas.lines()) {
+                    if (line.style != PenStyle::Dot) {
+                        continue;
+                    }
+                    const std::size_t readOff = dotted++ / 2;
+                    if (line.to.y() > height - 30 && readOff < values.size()) {
+                        const RecordedText &value = values[readOff];
+                        const int valueWidth = Get_Text_Width(16, 0, value.text) - 1;
+                        if (line.to.x() < value.at.x() ||
+                            line.to.x() >= value.at.x() + valueWidth) {
+                            clash += " the line at " + std::to_string(line.to.x()) +
+                                     " leads below the axis away from its value \"" +
+                                     value.text.toStdString() + "\"";
+                        }
+                    }
+                    const QRect stroke = QRect(line.from, line.to).normalized();
+                    for (const RecordedText &text : texts) {
+                        if (stroke.intersects(inkOf(text))) {
+                            clash += " a dotted line runs through \"" + text.text.toStdString() +
+                                     "\" at " + std::to_string(text.at.x());
+                        }
+                    }
+                }
+                if (!clash.empty()) {
+                    ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+            }
+        }
+    }
+}
