@@ -46,3 +46,29 @@ CfCurveScale cfCurveScale(const GroupedClasses &classes, int W, int H)
     }
     return scale;
 }
+
+std::optional<double> cfCurveCrossing(const GroupedClasses &classes,
+                                      std::span<const std::int32_t> cumulative, double level)
+{
+    double time = classes.lo * 10.0;
+    double frequency = 0;
+    if (level <= frequency) {
+        return classes.isEmpty() ? std::nullopt : std::optional(time);
+    }
+    const std::size_t count =
+        std::min(cumulative.size(), static_cast<std::size_t>(classes.count()));
+    for (std::size_t i = 0; i < count; ++i) {
+        const double pointTime = (classes.classIndex(static_cast<int>(i)) + 1) * 10.0;
+        const auto pointFrequency = static_cast<double>(cumulative[i]);
+        if (pointFrequency == level) {
+            return pointTime;
+        }
+        if (pointFrequency > level) {
+            // The segment rises from below the level to above it.
+            return time + (level - frequency) * (pointTime - time) / (pointFrequency - frequency);
+        }
+        time = pointTime;
+        frequency = pointFrequency;
+    }
+    return std::nullopt;
+}

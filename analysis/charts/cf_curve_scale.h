@@ -3,6 +3,8 @@
 #include "analysis/charts/grouped_classes.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 // The scales of the cumulative frequency curve in a box W x H with 30-pixel margins.
 struct CfCurveScale
@@ -20,3 +22,11 @@ struct CfCurveScale
 };
 
 CfCurveScale cfCurveScale(const GroupedClasses &classes, int W, int H);
+
+// The time (hundredths) at which the curve first reaches the cumulative frequency `level`. The
+// curve is the one drawn: from the lower boundary of the first class on the time axis through
+// each class's upper boundary at its cumulative frequency (`cumulative`, one per class). Where a
+// point lies on the level the time is that point's; otherwise it is where the segment rising
+// through the level crosses it. None above the last point or without classes.
+std::optional<double> cfCurveCrossing(const GroupedClasses &classes,
+                                      std::span<const std::int32_t> cumulative, double level);

@@ -103,6 +103,62 @@ TEST(CfCurve, ReadOffsFindTheCurveOnTheDrawing)
     EXPECT_EQ(canvas.pixel(36, 226), ChartColor::Value);
 }
 
+TEST(CfCurve, ReadOffsReadTheCurveThroughItsPoints)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+        int width;
+        const char *labels; // median, lower quartile, upper quartile
+    };
+    // 12 results with 3 up to 0.40 s and 9 up to 0.90 s: the quartile levels pass through the
+    // points at 40 and 90, the median level between the points at 60 (5) and 70 (7).
+    const Values twelve{31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99};
+    const Row rows[] = {
+        {"quartiles on points, 5 px a hundredth", twelve, 600, "65 40 90"},
+        {"quartiles on points, 3 px a hundredth", twelve, 400, "65 40 90"},
+        {"quartiles on points, 7 px a hundredth", twelve, 800, "65 40 90"},
+        {"levels between points", {23, 37, 40, 49, 50, 112}, 600, "45 35 55"},
+        {"one value: halves to the even neighbour", {41}, 600, "45 42 48"},
+        {"a level along a flat run meets its first point", {23, 37, 112, 113}, 600, "40 30 115"},
+        {"levels on the first segment, from the axis", {25, 26, 27, 28}, 400, "25 22 28"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas(QSize(row.width, 400), Back);
+        Values data = row.data;
+        Draw_CF_Curve(canvas, curveShown(), data);
+        QStringList labels;
+        for (const RecordedText &text : textsIn(canvas, ChartColor::Value)) {
+            labels << text.text;
+        }
+        EXPECT_EQ(labels.join(u' ').toStdString(), row.labels);
+    }
+}
+
+TEST(CfCurve, ReadOffOnAPointEndsOnThePoint)
+{
+    // The lower quartile's level, 3 of 12, passes through the point at 40 (x = 30 + 40 x 5):
+    // the dotted line ends on the point's centre, not at its outline.
+    RecordingCanvas canvas(QSize(600, 400), Back);
+    Values data{31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99};
+    Draw_CF_Curve(canvas, curveShown(), data);
+    std::vector<RecordedLine> dotted;
+    for (const RecordedLine &line : canvas.lines()) {
+        if (line.style == PenStyle::Dot) {
+            dotted.push_back(line);
+        }
+    }
+    ASSERT_EQ(dotted.size(), 6u);
+    const int y = 370 - 3 * 26; // vStep = 340 / 13, cut to 26
+    EXPECT_EQ(dotted[2], (RecordedLine{{30, y}, {230, y}, 1, ChartColor::Value, PenStyle::Dot}));
+    EXPECT_EQ(dotted[3].from, QPoint(230, y));
+    const auto ellipses = canvas.callsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(ellipses.size(), 7u);
+    EXPECT_EQ(ellipses[0].box.center(), QPoint(230, y));
+}
+
 TEST(CfCurve, EdgeCases)
 {
     struct Row
@@ -279,6 +335,76 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
                                                 [](const auto &t) { return t.text == u"time(t)"; });
                 if (title == texts.end() || title->at.y() != height - 20) {
                     clash += " the title is not below the axis";
+                }
+                if (!clash.empty()) {
+                    ADD_FAILURE() << width << " x " << height << ": " << clash;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(CfCurve, ReadOffValuesAndLinesKeepClearOfEveryText)
+{
+    struct Row
+    {
+        const char *name;
+        Values data;
+    };
+    Values term;
+    for (int v = 15; v <= 169; ++v) {
+        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
+    }
+    const Row rows[] = {
+        {"quartiles close together: 32, 35 and 38", {31, 32, 33, 34, 35, 36, 37, 38}},
+        {"one value: all three within 6 hundredths", {41}},
+        {"12 results, quartiles on points", {31, 33, 35, 45, 52, 61, 63, 72, 85, 91, 95, 99}},
+        {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}},
+        {"a term up to 1.7 s", term},
+        {"slow results up to 5 s", {45, 120, 260, 499}},
+        {"the upper quartile under the title", {21, 95, 96, 97, 98, 99}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        // The box is 335 pixels high in the window; 400 in the other tests.
+        for (const int height : {335, 400}) {
+            for (int width = 300; width <= 900; ++width) {
+                RecordingCanvas canvas(QSize(width, height), Back);
+                Values data = row.data;
+                Draw_CF_Curve(canvas, curveShown(), data);
+                const std::vector<RecordedText> texts = canvas.texts();
+                std::string clash = textClash(texts, canvas.image().size());
+                // Without a time scale (slow results in a narrow box) there is nothing to read.
+                const bool timed = cfCurveScale(groupSorted(data), width, height).hScale > 0;
+                if (textsIn(canvas, ChartColor::Value).size() != (timed ? 3u : 0u)) {
+                    clash += " not three read-off values";
+                }
+                // Each read-off's two lines, across and down, in the order of the values.
+                const std::vector<RecordedText> values = textsIn(canvas, ChartColor::Value);
+                std::size_t dotted = 0;
+                for (const RecordedLine &line : canvas.lines()) {
+                    if (line.style != PenStyle::Dot) {
+                        continue;
+                    }
+                    const std::size_t readOff = dotted++ / 2;
+                    if (line.to.y() > height - 30 && readOff < values.size()) {
+                        const RecordedText &value = values[readOff];
+                        const int valueWidth = Get_Text_Width(16, 0, value.text) - 1;
+                        if (line.to.x() < value.at.x() ||
+                            line.to.x() >= value.at.x() + valueWidth) {
+                            clash += " the line at " + std::to_string(line.to.x()) +
+                                     " leads below the axis away from its value \"" +
+                                     value.text.toStdString() + "\"";
+                        }
+                    }
+                    const QRect stroke = QRect(line.from, line.to).normalized();
+                    for (const RecordedText &text : texts) {
+                        if (stroke.intersects(inkOf(text))) {
+                            clash += " a dotted line runs through \"" + text.text.toStdString() +
+                                     "\" at " + std::to_string(text.at.x());
+                        }
+                    }
                 }
                 if (!clash.empty()) {
                     ADD_FAILURE() << width << " x " << height << ": " << clash;

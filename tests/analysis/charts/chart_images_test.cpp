@@ -174,3 +174,14 @@ TEST(ChartImages, SeveralClasses)
     // A year group's results: the frequency scale still labelled every 5 on the curve.
     drawEveryChart(sampleData(110, 3), QStringLiteral("classes"));
 }
+
+TEST(ChartImages, CfCurveWithCloseQuartiles)
+{
+    // Quartiles 3 hundredths apart at 4 pixels a hundredth: the values move apart under the
+    // scale, and the lines that would run through a time's number stop at the axis.
+    ChartInputs inputs = everythingShown(ClassData{});
+    RecordingCanvas canvas(QSize(300, 335), Back);
+    Values set{31, 32, 33, 34, 35, 36, 37, 38};
+    Draw_CF_Curve(canvas, inputs, set);
+    saveChecked(canvas, QStringLiteral("cf_curve_close_quartiles"), true);
+}
