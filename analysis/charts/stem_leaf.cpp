@@ -4,6 +4,9 @@
 #include "analysis/text_drawing.h"
 #include "platform/twips.h"
 
+#include <QLine>
+#include <QRect>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -74,6 +77,13 @@ struct LeavesLayout
     int bottom = 0;
 };
 
+// The height a row of `lines` lines of leaves takes: a row of one line keeps the row height,
+// even below the pitch of further lines.
+int rowSpan(int lines, int rowH)
+{
+    return lines == 1 ? rowH : std::max(rowH, lines * LinePitch);
+}
+
 LeavesLayout oneLinePerRow(const StemLeafRows &rows, int rowH, int height)
 {
     LeavesLayout layout;
@@ -109,7 +119,7 @@ LeavesLayout layoutLeaves(const StemLeafRows &rows, int rowH, double room, int d
     const auto heightWith = [&](int most) {
         int total = 0;
         for (const int lines : needed) {
-            total += std::max(rowH, std::min(lines, most) * LinePitch);
+            total += rowSpan(std::min(lines, most), rowH);
         }
         return total;
     };
@@ -135,10 +145,116 @@ LeavesLayout layoutLeaves(const StemLeafRows &rows, int rowH, double room, int d
             last += ellipsis;
         }
         layout.rowTops.push_back(top);
-        top += std::max(rowH, static_cast<int>(lines.size()) * LinePitch);
+        top += rowSpan(static_cast<int>(lines.size()), rowH);
     }
     layout.bottom = top;
     return layout;
+}
+
+// One text of the diagram where it is drawn, at its height.
+struct PlacedText
+{
+    QPoint at;
+    QString text;
+    int height = 0;
+
+    QRect cell() const
+    {
+        return {at, QSize(std::max(Get_Text_Width(height, 0, text) - 1, 1), height)};
+    }
+};
+
+// Everything the diagram draws but the key: the stems, below the last of them the note that
+// tells the stems left out when not all fit, the separator, and the leaves.
+struct StemLeafPlan
+{
+    std::vector<PlacedText> stems;
+    std::optional<PlacedText> note;
+    QLine separator;
+    std::vector<PlacedText> leaves;
+
+    // Whether a leaf or the note reaches into `box`.
+    bool meets(const QRect &box) const
+    {
+        const auto reaches = [&](const PlacedText &text) {
+            return text.at.y() <= box.bottom() && text.at.y() + text.height > box.top() &&
+                   text.cell().intersects(box);
+        };
+        return std::any_of(leaves.begin(), leaves.end(), reaches) || (note && reaches(*note));
+    }
+};
+
+// How many stems, from the lowest, `depth` pixels show: all of them when they fit at the
+// smallest row height, otherwise as many as leave one row below them for the note.
+int stemsThatFit(int count, int depth)
+{
+    const int rows = depth / SmallestStemRow;
+    return count <= rows ? count : std::max(1, rows - 1);
+}
+
+// "... stems 25 to 35 not shown (11 results)": the stems from `shown` on, and their results.
+QString leftOutNote(const StemLeafRows &rows, int shown)
+{
+    qsizetype results = 0;
+    for (int k = shown; k < rows.count(); ++k) {
+        results += rows.leaves[k].size() / 2;
+    }
+    const int first = rows.lo + shown;
+    const int last = rows.lo + rows.count() - 1;
+    const QString stems = first == last ? QStringLiteral("stem %1").arg(first)
+                                        : QStringLiteral("stems %1 to %2").arg(first).arg(last);
+    return QStringLiteral("\u2026 %1 not shown (%2 %3)")
+        .arg(stems)
+        .arg(results)
+        .arg(results == 1 ? QStringLiteral("result") : QStringLiteral("results"));
+}
+
+// The diagram's rows in the `depth` pixels below the top margin. Lines that go on below a row
+// stop above the key (and above the note, when there is one).
+StemLeafPlan planStemLeaf(const StemLeafRows &all, int W, int H, int depth, bool leavesShown)
+{
+    const int top = roundEven(H * 0.1);
+    const int keyTop = roundEven(H * 0.9);
+    const int shown = stemsThatFit(all.count(), depth);
+    const bool cut = shown < all.count();
+    StemLeafRows rows;
+    rows.lo = all.lo;
+    rows.leaves.assign(all.leaves.begin(), all.leaves.begin() + shown);
+    // Many stems (results both quicker than 0.2 s and slower than 1.7 s) move closer together,
+    // down to 12 pixels, rather than run out of the bottom of the box.
+    const int rowH = stemRowHeight(shown + (cut ? 1 : 0), depth);
+    // The leaves start right of the separator: what fits is counted from there to the box's
+    // right edge.
+    const double leavesLeft = W * 0.1 + 0.75 * rowH + 5;
+    const int wrapDepth = std::min(depth, keyTop - top) - (cut ? rowH : 0);
+    const LeavesLayout layout = leavesShown ? layoutLeaves(rows, rowH, W - leavesLeft, wrapDepth)
+                                            : oneLinePerRow(rows, rowH, rowH);
+
+    StemLeafPlan plan;
+    for (int k = 0; k < shown; ++k) {
+        const int stem = rows.lo + k;
+        const double left = stem < 10 ? W * 0.1 : W * 0.1 - rowH / 2.0;
+        plan.stems.push_back(
+            {{roundEven(left), top + layout.rowTops[k]}, QString::number(stem), rowH});
+    }
+    if (cut) {
+        plan.note = PlacedText{
+            {roundEven(W * 0.1 - rowH / 2.0), top + layout.bottom}, leftOutNote(all, shown), rowH};
+    }
+    const int separator = roundEven(W * 0.1 + 0.75 * rowH);
+    plan.separator = QLine(separator, top, separator, top + layout.bottom);
+    if (leavesShown) {
+        for (int k = 0; k < shown; ++k) {
+            const auto &lines = layout.lines[k];
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                const int offset = static_cast<int>(line) * LinePitch;
+                plan.leaves.push_back({{roundEven(leavesLeft), top + layout.rowTops[k] + offset},
+                                       lines[line],
+                                       layout.height});
+            }
+        }
+    }
+    return plan;
 }
 
 } // namespace
@@ -157,41 +273,34 @@ void Draw_Stem_Leaf(ChartCanvas &canvas, const ChartInputs &inputs)
     if (rows.isEmpty()) {
         return;
     }
-    const int count = rows.count();
-    // Many stems (results both quicker than 0.2 s and slower than 1.7 s) move closer together,
-    // down to 12 pixels, rather than run out of the bottom of the box.
-    const int rowH = stemRowHeight(count, H - roundEven(H * 0.1));
     const bool leavesShown = captionIs(inputs.stemLeafCaption, u"Hide Leaves");
-    // The leaves start right of the separator: what fits is counted from there to the box's
-    // right edge. Lines that go on below a row stop above the key.
-    const double leavesLeft = W * 0.1 + 0.75 * rowH + 5;
+    const QString key = QStringLiteral("Key: 7|3 = 0.73 seconds");
+    const int keyWidth = Get_Text_Width(24, 0, key);
+    const int top = roundEven(H * 0.1);
     const int keyTop = roundEven(H * 0.9);
-    const LeavesLayout layout =
-        leavesShown ? layoutLeaves(rows, rowH, W - leavesLeft, keyTop - roundEven(H * 0.1))
-                    : oneLinePerRow(rows, rowH, rowH);
-
-    for (int k = 0; k < count; ++k) {
-        const int stem = rows.lo + k;
-        const double left = stem < 10 ? W * 0.1 : W * 0.1 - rowH / 2.0;
-        canvas.drawText(roundEven(left), roundEven(H * 0.1 + layout.rowTops[k]),
-                        QString::number(stem), {.height = rowH});
+    const QRect keyCell(W - keyWidth - 30, keyTop, std::max(keyWidth - 1, 1), 24);
+    // The rows take the box down to its bottom while no leaf reaches the key; otherwise they
+    // close up above it.
+    StemLeafPlan plan = planStemLeaf(rows, W, H, H - top, leavesShown);
+    if (leavesShown && plan.meets(keyCell)) {
+        plan = planStemLeaf(rows, W, H, keyTop - top, leavesShown);
     }
-    const int separator = roundEven(W * 0.1 + 0.75 * rowH);
-    canvas.line(separator, roundEven(H * 0.1), separator, roundEven(H * 0.1 + layout.bottom));
 
+    for (const PlacedText &stem : plan.stems) {
+        canvas.drawText(stem.at.x(), stem.at.y(), stem.text, {.height = stem.height});
+    }
+    if (plan.note) {
+        canvas.drawText(plan.note->at.x(), plan.note->at.y(), plan.note->text,
+                        {.height = plan.note->height});
+    }
+    canvas.line(plan.separator.x1(), plan.separator.y1(), plan.separator.x2(), plan.separator.y2());
     if (!leavesShown) {
         return;
     }
     canvas.setForeColor(ChartColor::Value);
-    for (int k = 0; k < count; ++k) {
-        const auto &lines = layout.lines[k];
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const int offset = static_cast<int>(line) * LinePitch;
-            canvas.drawText(roundEven(leavesLeft), roundEven(H * 0.1 + layout.rowTops[k] + offset),
-                            lines[line], {.height = layout.height, .color = ChartColor::Value});
-        }
+    for (const PlacedText &leaves : plan.leaves) {
+        canvas.drawText(leaves.at.x(), leaves.at.y(), leaves.text,
+                        {.height = leaves.height, .color = ChartColor::Value});
     }
-    const QString key = QStringLiteral("Key: 7|3 = 0.73 seconds");
-    canvas.drawText(W - Get_Text_Width(24, 0, key) - 30, keyTop, key,
-                    {.height = 24, .color = ChartColor::Value});
+    canvas.drawText(keyCell.x(), keyTop, key, {.height = 24, .color = ChartColor::Value});
 }

@@ -60,6 +60,29 @@ std::vector<GroupSpan> groupSpans(TallyWidths &widths, int h, int groups)
 // Tallies are never written smaller than this: marks of 12 pixels stay readable.
 constexpr int SmallestTally = 12;
 
+// The header rule and the frame's bottom are drawn with a pen of 2 that lies below the line's
+// y: a row's marks stand between the row's top and the next row's top, below those 2 pixels.
+constexpr int RuleWidth = 2;
+
+// Two lines of marks at `height` fill a row h pixels high: they fit when they leave a blank
+// pixel row clear of the rule above them and of the row below.
+bool twoLinesFit(int height, int h)
+{
+    return 2 * height <= h - RuleWidth - 2;
+}
+
+// The top of the first of `count` lines of marks in the row whose top is rowTop. One line
+// stands in the middle of the row, as the frequency beside it; two lines share the band below
+// the rule at the row's top.
+double firstLineTop(double rowTop, int h, int count, int height)
+{
+    if (count == 1) {
+        return rowTop + (h - height) / 2.0;
+    }
+    const int bandTop = roundEven(rowTop) + RuleWidth;
+    return bandTop + (h - RuleWidth - count * height) / 2.0;
+}
+
 // The text height of every row's marks and how many lines a row may take.
 struct TallyLayout
 {
@@ -123,14 +146,14 @@ TallyLayout layoutTallies(TallyWidths &widths, const std::vector<std::int32_t> &
     const int most = *std::max_element(frequencies.begin(), frequencies.end());
     // The smallest marks on as many lines as a row holds take the most strokes: when they
     // cannot hold the longest row, no larger size is tried.
-    const TallyLayout smallest{SmallestTally, 2 * SmallestTally <= h ? 2 : 1,
+    const TallyLayout smallest{SmallestTally, twoLinesFit(SmallestTally, h) ? 2 : 1,
                                strokesPerLine(widths, SmallestTally, room)};
     if (strokesIn(smallest.lines, smallest.perLine) < most) {
         return smallest;
     }
     for (int height = h; height > SmallestTally; --height) {
         const int perLine = strokesPerLine(widths, height, room);
-        for (int lines = 1; lines <= 2 && lines * height <= h; ++lines) {
+        for (int lines = 1; lines == 1 || (lines == 2 && twoLinesFit(height, h)); ++lines) {
             if (strokesIn(lines, perLine) >= most) {
                 return {height, lines, perLine};
             }
@@ -220,8 +243,7 @@ void Draw_Tally_Chart(ChartCanvas &canvas, const ChartInputs &inputs, std::span<
     for (int i = 0; i < classes.count(); ++i) {
         const std::vector<TallyLine> lines = tallyLines(widths, classes.frequency[i], layout, room);
         const auto count = static_cast<int>(lines.size());
-        // A row's lines stand in the middle of its height.
-        const double top = table.rowTop(i) + (h - count * m) / 2.0;
+        const double top = firstLineTop(table.rowTop(i), h, count, m);
         for (int line = 0; line < count; ++line) {
             const int y = roundEven(top + line * m);
             canvas.drawText(tallyX, y, lines[line].text(), marks);

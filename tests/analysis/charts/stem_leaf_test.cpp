@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace charttest;
 
 namespace {
@@ -24,10 +26,11 @@ QString key()
 }
 
 // What a drawing shows, once each text is found inside the box and clear of every other: the
-// stems top down, and the leaves in the order drawn.
+// stems top down, the note that tells the stems left out, and the leaves in the order drawn.
 struct Shown
 {
     QStringList stems;
+    QString note;
     QString leaves;
 };
 
@@ -45,7 +48,10 @@ Shown shownIn(const RecordingCanvas &canvas, QSize box)
         }
         cells.push_back(cell);
         EXPECT_GE(text.options.height, 12) << text.text.toStdString();
-        if (text.options.color == ChartColor::Black) {
+        if (text.options.color == ChartColor::Black && text.text.startsWith(u'\u2026')) {
+            EXPECT_TRUE(shown.note.isEmpty()) << "one note";
+            shown.note = text.text;
+        } else if (text.options.color == ChartColor::Black) {
             shown.stems << text.text;
         } else if (text.text != key()) {
             shown.leaves += text.text;
@@ -256,42 +262,138 @@ TEST(StemLeaf, LongRowsGoOnOverFurtherLinesInsideTheBox)
     }
 }
 
-TEST(StemLeaf, ManyStemsCloseUpToFitTheBox)
+TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
 {
-    // Results from under 0.2 s to 1.7 s and beyond: 17 to 20 stems in the box the window
-    // gives, 323 pixels high, 507 wide at the smallest window and 773 at 1920 x 1080.
+    // Results from under 0.2 s to 1.7 s and beyond, in the box the window gives: 323 pixels
+    // high, 507 wide at the smallest window and 773 at 1920 x 1080. Below its top margin it
+    // holds 24 rows of 12 pixels; above the key 21.
+    struct Case
+    {
+        std::string name;
+        std::vector<std::int32_t> values; // in hundredths
+        // Every stem shows beside its leaves in boxes this wide or wider.
+        int everyStemFrom;
+        // A row of leaves ends in an ellipsis.
+        bool rowCut = false;
+    };
+    constexpr int Never = 10000;
+    // `count` results on `stem`, their leaves 0 to 9 in turn.
+    const auto onStem = [](int stem, int count) {
+        std::vector<std::int32_t> values;
+        for (int i = 0; i < count; ++i) {
+            values.push_back(stem * 10 + i % 10);
+        }
+        return values;
+    };
+    // One result on each stem from `first` to `last`, and `more` on `last`.
+    const auto oneEach = [&](int first, int last, int more) {
+        std::vector<std::int32_t> values = onStem(last, more);
+        for (int stem = first; stem <= last; ++stem) {
+            values.push_back(stem * 10 + stem % 10);
+        }
+        return values;
+    };
+    std::vector<Case> cases;
     for (const int stems : {17, 18, 19, 20}) {
+        // A few leaves a stem, none on some, a long row on stem 3.
+        std::vector<std::int32_t> values = onStem(3, 25);
+        for (int stem = 1; stem <= stems; ++stem) {
+            const int leaves = stem == 1 || stem == stems ? 1 : (stem * 3) % 4;
+            for (int i = 0; i < leaves; ++i) {
+                values.push_back(stem * 10 + (stem + 3 * i) % 10);
+            }
+        }
+        cases.push_back({std::to_string(stems) + " stems", values, 0});
+    }
+    cases.push_back({"one result on each stem 2 to 11 and 16 on stem 12: the last row reaches "
+                     "under the key",
+                     oneEach(2, 12, 15), 0});
+    cases.push_back({"17 stems with 20 results on the last", oneEach(1, 17, 19), 0});
+    cases.push_back({"21 stems with 30 results on the last", oneEach(1, 21, 29), 0});
+    cases.push_back({"24 stems with 30 results on the last: above the key 21 rows fit",
+                     oneEach(1, 24, 29), 773});
+    {
+        std::vector<std::int32_t> values = oneEach(1, 22, 0);
+        const auto more = onStem(3, 100);
+        values.insert(values.end(), more.begin(), more.end());
+        cases.push_back({"22 stems, a row too long for one line in rows closer than the lines "
+                         "of a long row",
+                         values, 0, true});
+    }
+    cases.push_back({"25 stems", oneEach(1, 25, 0), Never});
+    cases.push_back({"results from 0.2 s to 3.5 s", oneEach(2, 35, 0), Never});
+    {
+        std::vector<std::int32_t> values = onStem(2, 8);
+        for (const int stem : {3, 4, 5}) {
+            const auto more = onStem(stem, 12);
+            values.insert(values.end(), more.begin(), more.end());
+        }
+        values.push_back(350);
+        cases.push_back({"a class from 0.2 s to 0.6 s and one result of 3.5 s", values, Never});
+    }
+    cases.push_back({"every stem from 0.1 s to 9.9 s", oneEach(1, 99, 0), Never});
+
+    for (const Case &c : cases) {
+        std::vector<std::int32_t> values = c.values;
+        std::sort(values.begin(), values.end());
+        QStringList texts;
+        std::map<int, QString> leavesOf;
+        for (const std::int32_t value : values) {
+            texts << QString::number(value / 100.0);
+            leavesOf[value / 10] += QStringLiteral(" %1").arg(value % 10);
+        }
+        QStringList everyStem;
+        for (int stem = values.front() / 10; stem <= values.back() / 10; ++stem) {
+            everyStem << QString::number(stem);
+        }
         for (const int width : {507, 773}) {
-            SCOPED_TRACE(std::to_string(stems) + " stems in a box " + std::to_string(width) +
-                         " wide");
-            // A few leaves a stem, none on some, a long row on stem 3.
-            std::vector<std::int32_t> values;
-            for (int stem = 1; stem <= stems; ++stem) {
-                const int leaves = stem == 1 || stem == stems ? 1 : (stem * 3) % 4;
-                for (int i = 0; i < leaves; ++i) {
-                    values.push_back(stem * 10 + (stem + 3 * i) % 10);
+            for (const bool open : {true, false}) {
+                SCOPED_TRACE(c.name + " in a box " + std::to_string(width) + " wide, leaves " +
+                             (open ? "shown" : "hidden"));
+                RecordingCanvas canvas(QSize(width, 323), Back);
+                Draw_Stem_Leaf(canvas, leavesShown(texts, open));
+                const Shown shown = shownIn(canvas, QSize(width, 323));
+                const bool every = open ? width >= c.everyStemFrom : everyStem.size() <= 24;
+                EXPECT_FALSE(shown.stems.isEmpty());
+                EXPECT_EQ(shown.stems, everyStem.mid(0, shown.stems.size()))
+                    << "the stems from the lowest, in order";
+                QString expectedLeaves;
+                for (const QString &stem : shown.stems) {
+                    expectedLeaves += leavesOf[stem.toInt()];
                 }
+                const qsizetype cut = shown.leaves.indexOf(QStringLiteral(" \u2026"));
+                EXPECT_EQ(cut >= 0, open && c.rowCut);
+                if (cut >= 0) {
+                    // The leaves up to the ellipsis, and after it every leaf of the next rows.
+                    EXPECT_EQ(shown.leaves.left(cut), expectedLeaves.left(cut));
+                    EXPECT_TRUE(expectedLeaves.endsWith(shown.leaves.mid(cut + 2)));
+                } else {
+                    EXPECT_EQ(shown.leaves.toStdString(), open ? expectedLeaves.toStdString() : "")
+                        << "every leaf of the stems shown once, in order";
+                }
+                if (every) {
+                    EXPECT_EQ(shown.stems.size(), everyStem.size());
+                    EXPECT_TRUE(shown.note.isEmpty());
+                    continue;
+                }
+                if (shown.stems.size() >= everyStem.size()) {
+                    ADD_FAILURE() << "the stems should be cut";
+                    continue;
+                }
+                const QString first = everyStem[shown.stems.size()];
+                qsizetype results = 0;
+                for (qsizetype k = shown.stems.size(); k < everyStem.size(); ++k) {
+                    results += leavesOf[everyStem[k].toInt()].size() / 2;
+                }
+                const QString stems = first == everyStem.back()
+                                          ? "stem " + first
+                                          : "stems " + first + " to " + everyStem.back();
+                EXPECT_EQ(shown.note.toStdString(), QStringLiteral("\u2026 %1 not shown (%2 %3)")
+                                                        .arg(stems)
+                                                        .arg(results)
+                                                        .arg(results == 1 ? "result" : "results")
+                                                        .toStdString());
             }
-            for (int i = 0; i < 25; ++i) {
-                values.push_back(30 + i % 10);
-            }
-            std::sort(values.begin(), values.end());
-            QStringList texts;
-            QString everyLeaf;
-            for (const std::int32_t value : values) {
-                texts << QString::number(value / 100.0);
-                everyLeaf += QStringLiteral(" %1").arg(value % 10);
-            }
-            RecordingCanvas canvas(QSize(width, 323), Back);
-            Draw_Stem_Leaf(canvas, leavesShown(texts));
-            const Shown shown = shownIn(canvas, QSize(width, 323));
-            QStringList everyStem;
-            for (int stem = 1; stem <= stems; ++stem) {
-                everyStem << QString::number(stem);
-            }
-            EXPECT_EQ(shown.stems, everyStem);
-            EXPECT_EQ(shown.leaves.toStdString(), everyLeaf.toStdString())
-                << "every leaf once, in order";
         }
     }
     EXPECT_EQ(stemRowHeight(16, 291), 18) << "rows that fit keep their height";

@@ -267,22 +267,57 @@ TEST(TallyChart, EveryMarkIsShownOrTheRowIsCutWithASign)
                 EXPECT_GE(m, 12) << "readable";
                 std::vector<int> shown(static_cast<std::size_t>(classCount));
                 std::vector<bool> cut(static_cast<std::size_t>(classCount));
+                std::vector<int> lines(static_cast<std::size_t>(classCount));
                 for (const RecordedText &tally : tallies) {
                     SCOPED_TRACE(tally.text.toStdString());
                     EXPECT_EQ(tally.options.height, m) << "one mark size for every row";
                     const auto i = static_cast<int>((tally.at.y() - headerLine) / h);
                     ASSERT_LT(i, classCount);
-                    const QRect cell(firstSeparator + 1, roundEven(headerLine + i * h),
-                                     frequencySeparator - 1 - (firstSeparator + 1), h + 1);
+                    // Below the rule at the row's top (its pen of 2 lies below its y) and
+                    // above the next row's top, where the frame's bottom runs under the last.
+                    const int rowTop = roundEven(headerLine + i * h);
+                    const QRect cell(firstSeparator + 1, rowTop + 2,
+                                     frequencySeparator - 1 - (firstSeparator + 1), h - 2);
                     EXPECT_TRUE(cell.contains(inkOf(tally))) << "inside its row's tally cell";
                     const std::vector<RecordedLine> strokes = strokesOf(canvas, tally);
                     expectEachStrokeOnItsGroup(tally, strokes);
                     for (const RecordedLine &stroke : strokes) {
-                        EXPECT_TRUE(cell.contains(QRect(stroke.from, stroke.to).normalized()));
+                        // From end to end (QRect::normalized would drop a pixel at each).
+                        const QRect ends(QPoint(std::min(stroke.from.x(), stroke.to.x()),
+                                                std::min(stroke.from.y(), stroke.to.y())),
+                                         QPoint(std::max(stroke.from.x(), stroke.to.x()),
+                                                std::max(stroke.from.y(), stroke.to.y())));
+                        EXPECT_TRUE(cell.contains(ends)) << "stroke inside its row's tally cell";
                     }
                     shown[static_cast<std::size_t>(i)] +=
                         static_cast<int>(tally.text.count(u'l') + strokes.size());
                     cut[static_cast<std::size_t>(i)] = tally.text.endsWith(u'\u2026');
+                    ++lines[static_cast<std::size_t>(i)];
+                }
+                // The pixels of the tally column in row y that are not `colour`.
+                const auto marksAt = [&](int y, OleColor colour) {
+                    int marked = 0;
+                    for (int x = firstSeparator + 2; x < frequencySeparator - 1; ++x) {
+                        marked += canvas.pixel(x, y) != colour;
+                    }
+                    return marked;
+                };
+                // No mark is drawn over the rules: the header rule and the frame's bottom,
+                // each two pixels high, stay black across the tally column.
+                const int header = roundEven(headerLine);
+                const int frameBottom = roundEven(headerLine + classCount * h);
+                for (const int y : {header, header + 1, frameBottom, frameBottom + 1}) {
+                    EXPECT_EQ(marksAt(y, ChartColor::Black), 0) << "marks over a rule at y " << y;
+                }
+                // Two lines fill their row and still leave a blank pixel row below the rule at
+                // its top and above the next row's top.
+                for (int i = 0; i < classCount; ++i) {
+                    if (lines[static_cast<std::size_t>(i)] == 2) {
+                        const int rowTop = roundEven(headerLine + i * h);
+                        for (const int y : {rowTop + 2, rowTop + h - 1}) {
+                            EXPECT_EQ(marksAt(y, Back), 0) << "row " << i << " touches y " << y;
+                        }
+                    }
                 }
                 for (int i = 0; i < classCount; ++i) {
                     SCOPED_TRACE("row " + std::to_string(i));
