@@ -95,3 +95,8 @@ bool Can_Play_Sound(int number)
     const QByteArray *data = soundData(number);
     return data && soundEngine().canOpenOutput(*data);
 }
+
+void Watch_Sound_Output(std::weak_ptr<const std::function<void()>> handler)
+{
+    soundEngine().watchOutputFailure(std::move(handler));
+}

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 // The experiment's four sounds, each a complete WAVE file image as stored in its file or
 // resource.
 struct Sound_Set
@@ -44,3 +47,8 @@ void Stop_Sound();
 // Whether sound `number` (1 to 4) can be heard: false where no sound output can be opened for
 // it (a machine without an audio device), and for any other number.
 bool Can_Play_Sound(int number);
+
+// `handler` runs each time the sound output fails or stops by itself (its sound server went
+// away), for as long as its owner keeps it; Can_Play_Sound and Play_Sound open the output
+// afresh afterwards. One handler at a time.
+void Watch_Sound_Output(std::weak_ptr<const std::function<void()>> handler);

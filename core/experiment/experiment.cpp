@@ -23,6 +23,7 @@ Experiment::Experiment(ExperimentView &view, TimerHost &timers)
     : m_view(view)
     , m_timers(timers)
     , m_walker(view, timers)
+    , m_soundFailure(std::make_shared<const std::function<void()>>([this] { soundOutputFailed(); }))
 {
     m_timers.setCallback([this](int id) { Stimulus_TimerProc(id); });
     m_walker.setListenerArmed([this] { return listenerArmed(); });
@@ -253,7 +254,7 @@ void Experiment::finishVisualRun()
             // The listener could never be cued. The average stays on show, but it cannot be
             // added alone: in compare mode results are pairs.
             m_view.setVisualResultButtons(true, false);
-            m_view.showMessage(noSoundOutputText());
+            showNoSoundOutput();
             return;
         }
         handOverToAudio();
@@ -307,9 +308,11 @@ void Experiment::cmdStartAudio_Click()
     }
     // A cue that cannot be heard would leave a run that ends only as far too slow.
     if (!Can_Play_Sound(Sound_Cue)) {
-        m_view.showMessage(noSoundOutputText());
+        showNoSoundOutput();
         return;
     }
+    // An output that fails during the run (its sound server goes away) ends the run.
+    Watch_Sound_Output(m_soundFailure);
     m_view.clearVisualAttempts();
     m_view.setAudioMessageVisible(false);
     Attempt_Counter = 0;
@@ -462,13 +465,7 @@ void Experiment::Stop_All_Timers()
         break;
     case RunState::AudioWaiting:
     case RunState::AudioArmed:
-        // The audio run is abandoned; the visual average stays for a new audio run.
-        m_view.setListenerAction(0);
-        m_listenerPhase = 0;
-        m_view.clearAudioAttempts();
-        m_view.setAudioMessageVisible(true);
-        m_view.setAudioStartEnabled(true);
-        m_state = RunState::AudioPanel;
+        abandonAudioRun();
         break;
     case RunState::AudioWaitsForWalker:
         // The walk was stopped before the walker left: the result is shown now.
@@ -477,6 +474,36 @@ void Experiment::Stop_All_Timers()
     default:
         break;
     }
+}
+
+void Experiment::abandonAudioRun()
+{
+    // The visual average stays for a new audio run.
+    m_view.setListenerAction(0);
+    m_listenerPhase = 0;
+    m_view.clearAudioAttempts();
+    m_view.setAudioMessageVisible(true);
+    m_view.setAudioStartEnabled(true);
+    m_state = RunState::AudioPanel;
+}
+
+void Experiment::soundOutputFailed()
+{
+    if (m_state != RunState::AudioWaiting && m_state != RunState::AudioArmed) {
+        return;
+    }
+    // No cue can be heard any more: the run stops before it times one, and the attempts it
+    // has are dropped with it. The walker goes on as on the audio panel before Start.
+    m_timers.killTimer(Audio_Cue_Timer);
+    m_timers.killTimer(Audio_Idle_Timer);
+    Stop_Sound();
+    abandonAudioRun();
+    showNoSoundOutput();
+}
+
+void Experiment::showNoSoundOutput()
+{
+    m_view.showMessage(noSoundOutputText(m_view.resultCount() > 0));
 }
 
 void Experiment::dropRun()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class ExperimentView;
@@ -93,6 +95,9 @@ private:
     void resetVisualPanel();
     void resetAudioPanel();
     void stopAudioRun();
+    void abandonAudioRun();
+    void soundOutputFailed();
+    void showNoSoundOutput();
     void killAll();
 
     ExperimentView &m_view;
@@ -110,4 +115,6 @@ private:
     int m_listenerPhase = 0;
     // l9 as the hand-over wrote it.
     QString m_panelText;
+    // Watches the sound output through each audio run (the engine keeps only a weak link).
+    std::shared_ptr<const std::function<void()>> m_soundFailure;
 };

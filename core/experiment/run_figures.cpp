@@ -62,11 +62,20 @@ QString audioResultText(const QString &panelText, float audioAverage)
            QStringLiteral(" seconds");
 }
 
-QString noSoundOutputText()
+QString noSoundOutputText(bool resultsListed)
 {
     // The audio test comes only in compare mode; the way on is to record visual results alone.
-    return QStringLiteral("No sound output is available for the audio test.\n"
-                          "Untick \"Compare visual & audio\" to record visual results only.");
+    // The check box is on the settings panel, which is locked during a run and stays locked
+    // after Cancel while results are listed: only a new data file unlocks it then.
+    const QString first = QStringLiteral("No sound output is available for the audio test.\n");
+    if (!resultsListed) {
+        return first + QStringLiteral("To record visual results only, press Cancel and then "
+                                      "untick \"Compare visual & audio\".");
+    }
+    return first + QStringLiteral("The settings stay locked while results are listed. To record "
+                                  "visual results only, save the results (Save Data File), "
+                                  "start a new data file (New Data File) and then untick "
+                                  "\"Compare visual & audio\".");
 }
 
 int rowLeft(double scaleWidth, double w, int n)

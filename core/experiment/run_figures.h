@@ -34,8 +34,10 @@ QString audioPanelText(float visualAverage);
 // l9 after the audio run, built from its caption at the hand-over.
 QString audioResultText(const QString &panelText, float audioAverage);
 
-// The message shown instead of an audio run when no sound output can be opened.
-QString noSoundOutputText();
+// The message shown instead of an audio run when no sound output can be opened, or when the
+// output fails during the run. It says how to record visual results only from where the user
+// is: with `resultsListed` the settings stay locked after Cancel.
+QString noSoundOutputText(bool resultsListed);
 
 // Left of the first animal of a row of n animals w wide, centred in `scaleWidth`: halves go to
 // the even neighbour.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAudio>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
-class QAudioSink;
+class QAudioFormat;
 class QIODevice;
 
 // The device end of the sound engine: an output that stays open between sounds and takes
@@ -28,14 +30,53 @@ public:
     virtual bool isPlaying() const = 0;
     // Microseconds played since the last discard (or since it opened).
     virtual qint64 playedMicroseconds() const = 0;
+
+    // `handler` runs when the open output fails or stops by itself (its sound server went
+    // away). The output is closed by then: whatever it held is lost, and the next open()
+    // opens it afresh.
+    void setFailureHandler(std::function<void()> handler) { m_failureHandler = std::move(handler); }
+
+protected:
+    void reportFailure()
+    {
+        if (m_failureHandler) {
+            m_failureHandler();
+        }
+    }
+
+private:
+    std::function<void()> m_failureHandler;
 };
+
+// The calls of QAudioSink that QtAudioOutput makes, so that a test can stand in for the sound
+// server behind the sink.
+class AudioSinkDevice
+{
+public:
+    virtual ~AudioSinkDevice() = default;
+    virtual void setBufferSize(qsizetype bytes) = 0;
+    virtual QIODevice *start() = 0;
+    virtual void reset() = 0;
+    virtual void stop() = 0;
+    virtual QAudio::State state() const = 0;
+    virtual QAudio::Error error() const = 0;
+    virtual qsizetype bytesFree() const = 0;
+    virtual qint64 processedUSecs() const = 0;
+    // `handler` runs with every change of state, those the calls above make included.
+    virtual void setStateHandler(std::function<void()> handler) = 0;
+};
+
+// Makes a sink for `format` on the system's output; nullptr where there is no output or it
+// refuses the format.
+using AudioSinkFactory = std::function<std::unique_ptr<AudioSinkDevice>(const QAudioFormat &)>;
 
 // The default audio output through QAudioSink in push mode. Where there is no output device,
 // open() fails and the engine plays nothing.
 class QtAudioOutput : public AudioOutput
 {
 public:
-    QtAudioOutput();
+    // The sinks come from `factory`; by default QAudioSinks on the system's default output.
+    explicit QtAudioOutput(AudioSinkFactory factory = {});
     ~QtAudioOutput() override;
 
     bool open(int sampleRate, int channels) override;
@@ -48,13 +89,22 @@ public:
 
     static bool hasOutput();
 
+    // About 60 ms of sound ahead of the device: short, because the audio cue is timed from the
+    // moment it is started.
+    static constexpr int BufferMilliseconds = 60;
+
 private:
     void close();
     bool restart();
+    void stateChanged();
 
-    std::unique_ptr<QAudioSink> m_sink;
+    AudioSinkFactory m_factory;
+    std::unique_ptr<AudioSinkDevice> m_sink;
     QIODevice *m_io = nullptr;
     int m_sampleRate = 0;
     int m_channels = 0;
+    qsizetype m_bufferBytes = 0;
     qint64 m_playedBase = 0;
+    // True while one of our own calls changes the sink's state.
+    bool m_changing = false;
 };

@@ -20,6 +20,7 @@ AudioSinkEngine::AudioSinkEngine(QObject *parent, std::unique_ptr<AudioOutput> o
     m_feed.setTimerType(Qt::PreciseTimer);
     m_feed.setInterval(FeedMilliseconds);
     connect(&m_feed, &QTimer::timeout, this, &AudioSinkEngine::feed);
+    m_output->setFailureHandler([this] { outputFailed(); });
 }
 
 AudioSinkEngine::~AudioSinkEngine()
@@ -113,6 +114,17 @@ void AudioSinkEngine::feed()
             return;
         }
     }
+}
+
+void AudioSinkEngine::outputFailed()
+{
+    // Nothing more is handed to the closed output; the sound is lost.
+    m_feed.stop();
+    m_source.reset();
+    m_pending.clear();
+    // Told once the output's own signal has returned: the one told may show a message.
+    QMetaObject::invokeMethod(
+        this, [this] { reportOutputFailure(); }, Qt::QueuedConnection);
 }
 
 void AudioSinkEngine::stop()

@@ -49,6 +49,7 @@ private:
     };
     const Prepared *prepared(const QByteArray &wave);
     void feed();
+    void outputFailed();
 
     std::unique_ptr<AudioOutput> m_output;
     std::unique_ptr<PcmSource> m_source;

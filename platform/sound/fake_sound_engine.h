@@ -21,6 +21,8 @@ public:
     void play(const QByteArray &wave, bool loop) override { record({Call::Play, wave, loop}); }
     void stop() override { record({Call::Stop, {}, false}); }
     bool canOpenOutput(const QByteArray &) override { return outputAvailable; }
+    // The output fails as a sound server that goes away makes it fail.
+    void failOutput() { reportOutputFailure(); }
 
     std::vector<Call> calls;
     bool outputAvailable = true;

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <memory>
+
 // The program's one sound channel. Sounds are complete WAVE file images held in memory.
 class SoundEngine
 {
@@ -21,6 +24,25 @@ public:
     // prepare() leaves it). False where there is no audio device or it refuses the layout, and
     // for bytes that are not a playable PCM WAVE (they have no layout to open for).
     virtual bool canOpenOutput(const QByteArray &wave) = 0;
+
+    // `handler` runs each time the open output fails or stops by itself (its sound server went
+    // away), for as long as its owner keeps it: whatever played is lost, and the next play() or
+    // canOpenOutput() opens the output afresh. One handler at a time; a new one replaces it.
+    void watchOutputFailure(std::weak_ptr<const std::function<void()>> handler)
+    {
+        m_failureHandler = std::move(handler);
+    }
+
+protected:
+    void reportOutputFailure()
+    {
+        if (const auto handler = m_failureHandler.lock()) {
+            (*handler)();
+        }
+    }
+
+private:
+    std::weak_ptr<const std::function<void()>> m_failureHandler;
 };
 
 // The engine the program plays through: the audio device's, unless a test installed its own.

@@ -184,12 +184,65 @@ TEST_F(AudioRun, CancelDuringTheRunStopsEverythingOfTheAudioPanel)
     EXPECT_TRUE(view.cl5.isEmpty());
 }
 
+// The sound server goes away during the run and comes back later.
+TEST_F(AudioRun, AnOutputThatFailsDuringTheRunStopsItAndAStartAfterItComesBackRunsAgain)
+{
+    sound.engine().failOutput();
+    EXPECT_TRUE(view.messages.isEmpty()) << "no run to stop before Start";
+
+    struct Row
+    {
+        const char *name;
+        bool duringTheCue;
+    };
+    for (const Row &row : {Row{"during a cue", true}, Row{"during a wait", false}}) {
+        SCOPED_TRACE(row.name);
+        view.messages.clear();
+        experiment.cmdStartAudio_Click();
+        cue(Audio_Cue_Timer);
+        pressListener(300);
+        ASSERT_EQ(view.cl5.size(), 1);
+        if (row.duringTheCue) {
+            cue(Audio_Cue_Timer);
+            ASSERT_TRUE(soundPlaying());
+        }
+        sound.engine().outputAvailable = false;
+        sound.engine().failOutput();
+        EXPECT_EQ(view.messages, QStringList{noSoundOutputText(false)});
+        EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+        EXPECT_FALSE(soundPlaying());
+        EXPECT_FALSE(timers.isPending(Audio_Cue_Timer)) << "no cue no one can hear";
+        EXPECT_FALSE(timers.isPending(Audio_Idle_Timer));
+        EXPECT_TRUE(view.cl5.isEmpty()) << "the run's attempts go with it";
+        EXPECT_EQ(view.actionsOf(FakeExperimentView::Listener).back(), 0);
+        EXPECT_TRUE(view.audioStartEnabled);
+        EXPECT_TRUE(view.audioMessage);
+        pressListener(500);
+        EXPECT_TRUE(view.cl5.isEmpty()) << "nothing is timed after the failure";
+
+        // Still away: Start says so again and starts nothing.
+        experiment.cmdStartAudio_Click();
+        EXPECT_EQ(view.messages.size(), 2);
+        EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+        sound.engine().outputAvailable = true;
+    }
+
+    // Back: a whole run is timed, from its own attempts only.
+    audioRun({400, 400, 400, 400});
+    EXPECT_EQ(view.cl5.size(), 4);
+    EXPECT_EQ(experiment.state(), RunState::AudioResultPending);
+    EXPECT_EQ(view.l9, "Average reaction time \nVisual: 0.35 seconds\nAudio: 0.4 seconds");
+    sound.engine().failOutput();
+    EXPECT_EQ(view.messages.size(), 2) << "a run that is over is not stopped";
+    EXPECT_EQ(experiment.state(), RunState::AudioResultPending);
+}
+
 TEST_F(AudioRun, NoSoundOutputLeavesTheAudioRunUnstartedAndSaysSo)
 {
     sound.engine().outputAvailable = false;
     const QStringList visualAttempts = view.cl1;
     experiment.cmdStartAudio_Click();
-    EXPECT_EQ(view.messages, QStringList{noSoundOutputText()});
+    EXPECT_EQ(view.messages, QStringList{noSoundOutputText(false)});
     EXPECT_EQ(experiment.state(), RunState::AudioPanel);
     EXPECT_FALSE(timers.isPending(Audio_Cue_Timer));
     EXPECT_FALSE(timers.isPending(Audio_Idle_Timer));
@@ -209,7 +262,7 @@ TEST_F(VisualRunWithoutSoundOutput, CompareModeKeepsTheAverageAndSaysSoInsteadOf
 {
     view.compare = true;
     visualRun({300, 300, 300, 300});
-    EXPECT_EQ(view.messages, QStringList{noSoundOutputText()});
+    EXPECT_EQ(view.messages, QStringList{noSoundOutputText(false)});
     EXPECT_EQ(experiment.state(), RunState::VisualResultPending);
     EXPECT_FALSE(view.audioPanel);
     EXPECT_FALSE(timers.isPending(Walker_Delay_Timer));

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -360,7 +361,8 @@ TEST_F(WindowRun, WithoutASoundOutputNoAudioRunStartsAndAMessageSaysWhy)
     const MessageRequest box = f.answers.messages()[0];
     EXPECT_EQ(box.title, Program_Title);
     EXPECT_EQ(box.text, "No sound output is available for the audio test.\n"
-                        "Untick \"Compare visual & audio\" to record visual results only.");
+                        "To record visual results only, press Cancel and then untick "
+                        "\"Compare visual & audio\".");
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(c().Label3->Visible());
     EXPECT_FALSE(c().GelButton1[0]->Enabled());
@@ -378,4 +380,68 @@ TEST_F(WindowRun, WithoutASoundOutputNoAudioRunStartsAndAMessageSaysWhy)
     EXPECT_EQ(f.answers.messages()[1].text, box.text);
     EXPECT_EQ(experiment().state(), Experiment::RunState::AudioPanel);
     EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
+
+// The advice of the no-sound message, followed as a teacher would from where it appears: the
+// settings panel is locked during a run, and stays locked after Cancel while results are
+// listed.
+TEST_F(WindowRun, TheNoSoundAdviceCanBeFollowedWhereItIsGiven)
+{
+    ASSERT_NE(experimentWindow, nullptr);
+    const auto clickCheck4 = [this] {
+        CheckControl &box = *c().Check4;
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    };
+    const auto addVisualResult = [&] {
+        visualRun({300, 300, 300, 300});
+        ASSERT_TRUE(c().GelButton1[0]->Enabled());
+        press(c().GelButton1[0]);
+    };
+    sound.engine().outputAvailable = false;
+
+    // No results yet: Cancel unlocks the settings.
+    c().Check4->setValue(1);
+    visualRun({300, 300, 300, 300});
+    ASSERT_EQ(f.answers.messages().size(), 1u);
+    EXPECT_EQ(f.answers.messages()[0].text,
+              "No sound output is available for the audio test.\n"
+              "To record visual results only, press Cancel and then untick "
+              "\"Compare visual & audio\".");
+    EXPECT_FALSE(c().pSettings->isEnabled());
+    press(c().GelButton1[1]);
+    ASSERT_TRUE(c().pSettings->isEnabled());
+    clickCheck4();
+    ASSERT_EQ(c().Check4->Value(), 0);
+    addVisualResult();
+    EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
+
+    // A class's pairs opened from a file: the settings stay locked after Cancel.
+    f.answers.answerMessage(MessageAnswer::Yes); // clear the unsaved result
+    f.clickToolbar(2);
+    f.answers.answerFile(fixturePath(QStringLiteral("rtd/windows_compare.rtd")));
+    f.clickToolbar(1);
+    ASSERT_EQ(c().cl2->ListCount(), 3);
+    ASSERT_EQ(c().Check4->Value(), 1);
+    visualRun({300, 300, 300, 300, 300});
+    ASSERT_EQ(f.answers.messages().size(), 3u);
+    EXPECT_EQ(f.answers.messages()[2].text,
+              "No sound output is available for the audio test.\n"
+              "The settings stay locked while results are listed. To record visual results "
+              "only, save the results (Save Data File), start a new data file (New Data File) "
+              "and then untick \"Compare visual & audio\".");
+    press(c().GelButton1[1]);
+    EXPECT_FALSE(c().pSettings->isEnabled()) << "Cancel alone does not unlock them";
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("class.rtd"));
+    f.answers.answerFile(saved);
+    f.clickToolbar(3);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    f.clickToolbar(2);
+    ASSERT_TRUE(c().pSettings->isEnabled());
+    clickCheck4();
+    ASSERT_EQ(c().Check4->Value(), 0);
+    addVisualResult();
+    EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
+    EXPECT_EQ(f.answers.messages().size(), 3u) << "a saved class is cleared without a question";
+    EXPECT_EQ(f.answers.unscripted(), 2) << "the two no-sound messages, closed with OK";
 }

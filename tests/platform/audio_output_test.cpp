@@ -1,0 +1,223 @@
+#include "platform/sound/audio_output.h"
+#include "platform/sound/audio_sink_engine.h"
+#include "platform/sound/wave_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <QAudioFormat>
+#include <QIODevice>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+// A sound server behind the sinks, as PulseAudio behaves: a stream gets three quarters of the
+// buffer its sink asks for, and a sink reports what it was granted as its own buffer size, so
+// a sink started again asks for less unless it is told the size again. Nothing is played out:
+// a start takes one buffer of samples.
+struct SoundServer
+{
+    struct Start
+    {
+        qsizetype asked = 0;
+        QByteArray written;
+    };
+    std::deque<Start> starts; // a start's record stays where it is while more are added
+    int sinksMade = 0;
+    bool up = true;
+    class Sink *current = nullptr;
+};
+
+class Sink : public AudioSinkDevice
+{
+public:
+    explicit Sink(SoundServer &server)
+        : m_server(server)
+    {
+        m_server.current = this;
+    }
+    ~Sink() override
+    {
+        if (m_server.current == this) {
+            m_server.current = nullptr;
+        }
+    }
+
+    void setBufferSize(qsizetype bytes) override { m_bufferSize = bytes; }
+    QIODevice *start() override
+    {
+        m_stream.reset();
+        if (!m_server.up) {
+            m_error = QAudio::OpenError;
+            setState(QAudio::StoppedState);
+            return nullptr;
+        }
+        m_server.starts.push_back({m_bufferSize, {}});
+        m_granted = m_bufferSize * 3 / 4;
+        m_bufferSize = m_granted;
+        m_stream = std::make_unique<Stream>(m_server.starts.back().written,
+                                            [this] { setState(QAudio::ActiveState); });
+        m_error = QAudio::NoError;
+        setState(QAudio::IdleState);
+        return m_stream.get();
+    }
+    void reset() override { stop(); }
+    void stop() override
+    {
+        m_stream.reset();
+        setState(QAudio::StoppedState);
+    }
+    QAudio::State state() const override { return m_state; }
+    QAudio::Error error() const override { return m_error; }
+    qsizetype bytesFree() const override
+    {
+        return m_stream && m_stream->isOpen()
+                   ? std::max<qsizetype>(m_granted - m_server.starts.back().written.size(), 0)
+                   : 0;
+    }
+    qint64 processedUSecs() const override { return 0; }
+    void setStateHandler(std::function<void()> handler) override { m_handler = handler; }
+
+    // The server goes away under the running stream.
+    void fail()
+    {
+        m_stream->close();
+        m_error = QAudio::FatalError;
+        setState(QAudio::StoppedState);
+    }
+
+private:
+    void setState(QAudio::State state)
+    {
+        if (state != m_state) {
+            m_state = state;
+            if (m_handler) {
+                m_handler();
+            }
+        }
+    }
+
+    // The stream of one start: it keeps what is written to it.
+    class Stream : public QIODevice
+    {
+    public:
+        Stream(QByteArray &written, std::function<void()> onWrite)
+            : m_written(written)
+            , m_onWrite(std::move(onWrite))
+        {
+            open(QIODevice::WriteOnly);
+        }
+
+    protected:
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *data, qint64 size) override
+        {
+            m_written.append(data, size);
+            m_onWrite();
+            return size;
+        }
+
+    private:
+        QByteArray &m_written;
+        std::function<void()> m_onWrite;
+    };
+
+    SoundServer &m_server;
+    qsizetype m_bufferSize = 0;
+    qsizetype m_granted = 0;
+    std::unique_ptr<Stream> m_stream;
+    QAudio::State m_state = QAudio::StoppedState;
+    QAudio::Error m_error = QAudio::NoError;
+    std::function<void()> m_handler;
+};
+
+std::unique_ptr<QtAudioOutput> outputOn(SoundServer &server)
+{
+    return std::make_unique<QtAudioOutput>([&server](const QAudioFormat &) {
+        ++server.sinksMade;
+        return std::make_unique<Sink>(server);
+    });
+}
+
+QByteArray rampSamples(int frames)
+{
+    QByteArray samples;
+    for (int i = 0; i < frames; ++i) {
+        const qint16 value = qint16(i);
+        samples.append(reinterpret_cast<const char *>(&value), 2);
+    }
+    return samples;
+}
+
+constexpr WaveFormat CueFormat{22050, 1, 16};
+
+} // namespace
+
+// Each cue stopped by a press restarts the output; every start must ask for the buffer the
+// first one asked for, or the cue breaks up after a few attempts.
+TEST(QtAudioOutput, EveryCueAfterAStopHasTheFirstCuesBufferAndSamples)
+{
+    SoundServer server;
+    AudioSinkEngine engine(nullptr, outputOn(server));
+    const QByteArray samples = rampSamples(5000);
+    const QByteArray wave = waveFileBytes(CueFormat, samples);
+    engine.prepare(wave);
+    constexpr int Cues = 40;
+    for (int cue = 0; cue < Cues; ++cue) {
+        engine.play(wave, true);
+        engine.stop();
+    }
+    ASSERT_EQ(server.starts.size(), std::size_t(Cues) + 1) << "each stop starts the output anew";
+    // 60 ms of 16-bit mono samples at 22,050 a second.
+    const qsizetype asked = 22050 * 2 * QtAudioOutput::BufferMilliseconds / 1000;
+    const qsizetype granted = asked * 3 / 4;
+    for (int cue = 0; cue < Cues; ++cue) {
+        SCOPED_TRACE(cue);
+        EXPECT_EQ(server.starts[std::size_t(cue)].asked, asked);
+        const QByteArray &written = server.starts[std::size_t(cue)].written;
+        EXPECT_EQ(written.size(), granted) << "a full buffer";
+        EXPECT_TRUE(written == samples.left(granted)) << "the cue's first samples, in order";
+    }
+    EXPECT_EQ(server.sinksMade, 1) << "one sink, started again";
+}
+
+// A sound server that goes away: the output closes and says so once, the engine hands nothing
+// more to it, and once the server is back the next open makes a fresh sink that plays.
+TEST(QtAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
+{
+    SoundServer server;
+    AudioSinkEngine engine(nullptr, outputOn(server));
+    int failures = 0;
+    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(watcher);
+    const QByteArray samples = rampSamples(5000);
+    const QByteArray wave = waveFileBytes(CueFormat, samples);
+
+    engine.play(wave, true);
+    ASSERT_NE(server.current, nullptr);
+    ASSERT_TRUE(engine.isPlaying());
+    server.up = false;
+    server.current->fail();
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_EQ(failures, 0) << "told after the sink's own signal has returned";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
+
+    // While the server is away the output does not open and nothing is reported again.
+    EXPECT_FALSE(engine.canOpenOutput(wave));
+    engine.play(wave, true);
+    engine.stop();
+    QTest::qWait(3 * AudioSinkEngine::FeedMilliseconds);
+    EXPECT_EQ(failures, 1);
+
+    server.up = true;
+    const int sinksBefore = server.sinksMade;
+    EXPECT_TRUE(engine.canOpenOutput(wave));
+    EXPECT_EQ(server.sinksMade, sinksBefore + 1) << "a fresh sink";
+    engine.play(wave, true);
+    EXPECT_TRUE(engine.isPlaying());
+    EXPECT_TRUE(server.starts.back().written == samples.left(server.starts.back().asked * 3 / 4));
+    EXPECT_EQ(server.starts.back().asked, server.starts.front().asked);
+    engine.stop();
+    EXPECT_EQ(failures, 1) << "a stop asked for is no failure";
+}
