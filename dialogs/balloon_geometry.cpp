@@ -3,6 +3,8 @@
 #include "platform/gdi/regions.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 QPoint balloonTarget(float x, float y, QPoint cursor)
 {
     if (x == 0.0f || y == 0.0f) {
@@ -38,6 +40,43 @@ QPoint balloonOrigin(PointerStyle style, QPoint target, QSize size)
     return {px, py};
 }
 
+namespace {
+
+// The start of a span of `length` at `start`, moved as little as possible onto the screen's span
+// [screenStart, screenEnd); a span longer than the screen's covers all of it, with the part
+// [essentialStart, essentialEnd) of the span on the screen where it fits.
+int keptInside(int start, int length, int screenStart, int screenEnd, int essentialStart,
+               int essentialEnd)
+{
+    const int lowest = std::min(screenStart, screenEnd - length);
+    const int highest = std::max(screenStart, screenEnd - length);
+    start = std::clamp(start, lowest, highest);
+    if (length <= screenEnd - screenStart || essentialEnd <= essentialStart) {
+        return start;
+    }
+    if (start + essentialEnd > screenEnd) {
+        start = screenEnd - essentialEnd;
+    }
+    if (start + essentialStart < screenStart) {
+        start = screenStart - essentialStart;
+    }
+    return start;
+}
+
+} // namespace
+
+QPoint balloonKeptOnScreen(QPoint origin, QSize size, const QRect &screen, const QRect &essential)
+{
+    const bool anyEssential = !essential.isEmpty();
+    const int x =
+        keptInside(origin.x(), size.width(), screen.left(), screen.right() + 1,
+                   anyEssential ? essential.left() : 0, anyEssential ? essential.right() + 1 : 0);
+    const int y =
+        keptInside(origin.y(), size.height(), screen.top(), screen.bottom() + 1,
+                   anyEssential ? essential.top() : 0, anyEssential ? essential.bottom() + 1 : 0);
+    return {x, y};
+}
+
 QPoint pointerTip(PointerStyle style, QSize size)
 {
     const int sw = size.width();
@@ -70,13 +109,16 @@ QRegion balloonShadowRegion(QSize size)
     return roundRectRegion(11, 29, size.width() - 5, size.height() - 23, 45, 35);
 }
 
-bool shadowFits(const QRect &windowRect, QSize screen)
+bool shadowFits(const QRect &windowRect, const QRect &screen)
 {
     const int left = windowRect.left();
     const int top = windowRect.top();
     const int right = windowRect.left() + windowRect.width();
     const int bottom = windowRect.top() + windowRect.height();
-    return !(left < 0 || top < -20 || right > screen.width() + 3 || bottom > screen.height() + 20);
+    const int screenRight = screen.left() + screen.width();
+    const int screenBottom = screen.top() + screen.height();
+    return !(left < screen.left() || top < screen.top() - 20 || right > screenRight + 3 ||
+             bottom > screenBottom + 20);
 }
 
 std::vector<ShadowStrip> shadowStrips(QSize size)

@@ -30,6 +30,13 @@ PointerStyle pointerStyleFor(QPoint target, QSize screen);
 // The window's top-left corner for a box of `size` whose pointer of `style` aims at `target`.
 QPoint balloonOrigin(PointerStyle style, QPoint target, QSize size);
 
+// The window's top-left corner for a box of `size` at `origin`, moved as little as possible so
+// that the whole window (body, rim, shadow and pointer all lie inside it) is on `screen`
+// (desktop pixels). Along an axis where the window is longer than the screen it covers the
+// screen's whole span there, placed so that `essential` (window pixels: the box's buttons; an
+// empty rectangle when there are none) stays on the screen.
+QPoint balloonKeptOnScreen(QPoint origin, QSize size, const QRect &screen, const QRect &essential);
+
 // Where the tip of the pointer of `style` lies, in window pixels.
 QPoint pointerTip(PointerStyle style, QSize size);
 
@@ -49,10 +56,10 @@ RoundRectBox balloonBodyOutline(QSize size);
 // it is the band outside the body.
 QRegion balloonShadowRegion(QSize size);
 
-// Whether a window at `windowRect` (screen pixels) is far enough on the screen to get a
-// shadow: not left of 0, not above -20, not beyond the right edge by more than 3 pixels or the
-// bottom by more than 20.
-bool shadowFits(const QRect &windowRect, QSize screen);
+// Whether a window at `windowRect` (desktop pixels) is far enough on `screen` to get a shadow:
+// not left of its left edge, not more than 20 above its top, not beyond its right edge by more
+// than 3 pixels or its bottom by more than 20.
+bool shadowFits(const QRect &windowRect, const QRect &screen);
 
 // One pass of the shadow: a strip of the screen beneath the window blended onto the window at
 // a constant alpha.

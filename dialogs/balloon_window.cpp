@@ -14,8 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 
 constexpr OleColor RimGrey = rgbColor(70, 70, 70);
@@ -111,29 +109,11 @@ bool BalloonWindow::shapeBalloon(bool noPointer, float x, float y)
 
 QPoint BalloonWindow::keptOnScreen(QPoint origin, const QRect &screen) const
 {
-    const QList<QRect> rects = essentialRects();
-    if (rects.isEmpty()) {
-        return origin;
+    QRect essential;
+    for (const QRect &rect : essentialRects()) {
+        essential |= rect;
     }
-    QRect needed;
-    for (const QRect &rect : rects) {
-        needed |= rect;
-    }
-    needed.translate(origin);
-    QPoint shift;
-    if (needed.right() > screen.right()) {
-        shift.rx() = screen.right() - needed.right();
-    }
-    if (needed.left() + shift.x() < screen.left()) {
-        shift.rx() = screen.left() - needed.left();
-    }
-    if (needed.bottom() > screen.bottom()) {
-        shift.ry() = screen.bottom() - needed.bottom();
-    }
-    if (needed.top() + shift.y() < screen.top()) {
-        shift.ry() = screen.top() - needed.top();
-    }
-    return origin + shift;
+    return balloonKeptOnScreen(origin, size(), screen, essential);
 }
 
 QRegion BalloonWindow::n_GetMainRect()
@@ -153,7 +133,11 @@ QRegion BalloonWindow::n_GetMainRect()
 std::optional<QRegion> BalloonWindow::n_GetShadowRect()
 {
     const QRect window = frameGeometry();
-    if (!shadowFits(window, screenSize())) {
+    QRect screen = screenRectAt(window.center());
+    if (screen.isEmpty()) {
+        screen = QRect(QPoint(0, 0), screenSize());
+    }
+    if (!shadowFits(window, screen)) {
         return QRegion();
     }
     const std::optional<QImage> beneath = screenSource().grab(window);

@@ -58,8 +58,9 @@ protected:
     void setFixed(bool fixed) { m_fixed = fixed; }
     // Sizes the window in pixels and clears its drawing to black.
     void setFormSize(QSize size);
-    // Rectangles of the window (its buttons) that must be on the screen; the box, centred or
-    // aimed, moves onto the screen only when one of them would otherwise be off it.
+    // Rectangles of the window (its buttons) that stay on the screen when the whole box cannot:
+    // a box, centred or aimed, moves wholly onto the screen that holds its target, and where it
+    // is larger than that screen, these are what it keeps on it.
     virtual QList<QRect> essentialRects() const { return {}; }
     // Escape or a window-manager close: true when the box took it as an answer and closes.
     virtual bool escapeRequested() { return false; }
@@ -81,7 +82,8 @@ private:
     QRegion n_SetPointer(PointerStyle style);
     void n_RefreshShadow();
     void plainRectangle();
-    // `origin` moved so the essential rectangles lie on `screen` (desktop pixels).
+    // `origin` moved so the box lies on `screen` (desktop pixels), or at least its essential
+    // rectangles where it is larger than the screen.
     QPoint keptOnScreen(QPoint origin, const QRect &screen) const;
 
     void beginDrag(QPoint globalPos);

@@ -92,14 +92,6 @@ void preparePainter(QPainter &painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-// Text is drawn without antialiasing like every other mark; it is measured in the same form so
-// that hinting cannot make the two disagree.
-QFont aliased(QFont font)
-{
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 // "&x" -> "x", "&&" -> "&", as prefix text is shown.
 QString withoutMnemonics(const QString &text)
 {
@@ -247,6 +239,14 @@ bool smallBorderFill(QPoint seed, const QRect &bounds, const IsBorder &isBorder,
 }
 
 } // namespace
+
+QFont deviceTextFont(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
 
 DeviceContext::DeviceContext(QImage *image)
     : m_image(image)
@@ -591,7 +591,7 @@ bool DeviceContext::drawText(int x, int y, const QString &text, bool prefix, boo
     }
     QPainter painter(m_image);
     preparePainter(painter);
-    painter.setFont(aliased(m_font));
+    painter.setFont(deviceTextFont(m_font));
     if (escapement != 0) {
         painter.translate(x, y);
         painter.rotate(-escapement / 10.0);
@@ -614,7 +614,7 @@ bool DeviceContext::drawText(int x, int y, const QString &text, bool prefix, boo
 
 QSize DeviceContext::textExtent(const QString &text, bool prefix) const
 {
-    const QFontMetrics metrics(aliased(m_font));
+    const QFontMetrics metrics(deviceTextFont(m_font));
     const QString shown = prefix ? withoutMnemonics(text) : text;
     return QSize(shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown), metrics.height());
 }

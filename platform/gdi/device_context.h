@@ -30,6 +30,14 @@ enum class BackgroundMode {
     Opaque, // text cells and the gaps of dotted lines take the background colour
 };
 
+// `font` in the form a device context draws and measures text in: one-bit glyphs (no
+// antialiasing, like every other mark), each at the whole-pixel advance of its hinted glyph,
+// without kerning. Drawn and measured in the same form, the two cannot disagree. Left to the
+// font system's defaults, glyphs stood at the outline's fractional, kerned advances and snapped
+// to pixels one by one: the gap at a space could shrink to a pixel ("Show All" read "ShowAll",
+// the pair space-A being kerned) while a gap inside a word widened ("R esult").
+QFont deviceTextFont(QFont font);
+
 // A device context over a QImage, drawing with the raster rules that drawings depend on rather
 // than with QPainter's defaults: nothing is antialiased; a 1-pixel line leaves out its end
 // point; an ellipse's box excludes its right and bottom edge; a border flood fill spreads

@@ -171,7 +171,7 @@ TEST(TextDrawing, DrawTextRestoresTheContextAndLeavesItTransparent)
 TEST(TextDrawing, TextWidths)
 {
     const QFont face = Make_Text_Font(QStringLiteral("Ariel"), 18, 0, 1, false, false);
-    const QFontMetrics metrics(face);
+    const QFontMetrics metrics(deviceTextFont(face));
     struct Row
     {
         const char *name;

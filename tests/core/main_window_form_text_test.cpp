@@ -22,7 +22,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -317,6 +322,279 @@ TEST(MainWindowFormText, EveryCaptionAndListItemFitsAtTheSmallestWindow)
         EXPECT_TRUE(found.isEmpty()) << panel->Name().toStdString() << ":\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// One caption as a control shows it: its text as drawn, the font it is drawn in, and the pixels
+// where the text leaves ink.
+struct ShownCaption
+{
+    QString name;
+    QString text;
+    QFont font;
+    QImage ink; // white where the text leaves ink, black elsewhere
+};
+
+// The text a caption shows: "&&" as "&"; a lone "&" marks the access key and is not shown.
+QString withoutAccessMarks(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i >= caption.size()) {
+            break;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The pixels of `area` where `first` and `second` differ: the control grabbed with its text in
+// two colours, so only the text's own pixels differ.
+QImage inkWithin(const QImage &first, const QImage &second, const QRect &area)
+{
+    QImage ink(area.size().expandedTo(QSize(1, 1)), QImage::Format_Grayscale8);
+    ink.fill(0);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y)) {
+                ink.setPixel(x - area.left(), y - area.top(), 0xFFFFFFFFu);
+            }
+        }
+    }
+    return ink;
+}
+
+// Every caption of the form as it shows, each control's text grabbed in black and in white.
+std::vector<ShownCaption> shownCaptions(const QWidget &root)
+{
+    std::vector<ShownCaption> shown;
+    // The control grabbed with its text in black and in white, by `setColour`.
+    auto inkOf = [](QWidget *widget, const std::function<void(OleColor)> &setColour,
+                    const QRect &area) {
+        setColour(0);
+        const QImage black = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        setColour(0xFFFFFF);
+        const QImage white = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return inkWithin(black, white, area.intersected(widget->rect()));
+    };
+    for (QWidget *widget : root.findChildren<QWidget *>()) {
+        const auto *control = dynamic_cast<const FormControl *>(widget);
+        if (!control) {
+            continue;
+        }
+        const QString name =
+            control->Index() < 0
+                ? control->Name()
+                : QStringLiteral("%1(%2)").arg(control->Name()).arg(control->Index());
+        if (auto *button = dynamic_cast<GelButton *>(widget)) {
+            const OleColor colour = button->ForeColor();
+            shown.push_back(
+                {name, withoutAccessMarks(button->Caption()), button->font(),
+                 inkOf(
+                     button, [button](OleColor c) { button->setForeColor(c); }, button->rect())});
+            button->setForeColor(colour);
+        } else if (auto *box = dynamic_cast<Check *>(widget)) {
+            const OleColor colour = box->ForeColor();
+            shown.push_back({name, withoutAccessMarks(box->Caption()), box->font(),
+                             inkOf(
+                                 box, [box](OleColor c) { box->setForeColor(c); },
+                                 checkBoxGeometry(box->size()).text)});
+            box->setForeColor(colour);
+        } else if (auto *label = dynamic_cast<Label *>(widget)) {
+            const OleColor colour = label->ForeColor();
+            shown.push_back(
+                {name, label->text(), label->font(),
+                 inkOf(
+                     label, [label](OleColor c) { label->setForeColor(c); }, label->rect())});
+            label->setForeColor(colour);
+        } else if (auto *tabs = dynamic_cast<PageTabs *>(widget)) {
+            const OleColor inactive = tabs->InactiveTabTextColor();
+            const OleColor active = tabs->ActiveTabTextColor();
+            auto setColours = [tabs](OleColor c) {
+                tabs->setInactiveTabTextColor(c);
+                tabs->setActiveTabTextColor(c);
+            };
+            const QRect strip = tabs->stripGeometry();
+            const TabRow &row = tabs->tabRow();
+            for (int i = 0; i < row.count; ++i) {
+                const QRect tab(strip.left() + row.left[size_t(i)], 0, row.width[size_t(i)],
+                                strip.bottom() + 1);
+                shown.push_back({QStringLiteral("%1 tab %2").arg(name).arg(i), tabs->Caption(i),
+                                 tabs->font(), inkOf(tabs, setColours, tab)});
+            }
+            tabs->setInactiveTabTextColor(inactive);
+            tabs->setActiveTabTextColor(active);
+        }
+    }
+    return shown;
+}
+
+// The lines of text in `ink`: bands of rows with ink, each as the columns it inks.
+std::vector<std::vector<bool>> inkedLines(const QImage &ink)
+{
+    auto rowInked = [&ink](int y) {
+        const uchar *row = ink.constScanLine(y);
+        return std::any_of(row, row + ink.width(), [](uchar v) { return v != 0; });
+    };
+    std::vector<std::vector<bool>> lines;
+    for (int y = 0; y < ink.height();) {
+        if (!rowInked(y)) {
+            ++y;
+            continue;
+        }
+        std::vector<bool> columns(static_cast<size_t>(ink.width()), false);
+        for (; y < ink.height() && rowInked(y); ++y) {
+            const uchar *row = ink.constScanLine(y);
+            for (int x = 0; x < ink.width(); ++x) {
+                if (row[x] != 0) {
+                    columns[static_cast<size_t>(x)] = true;
+                }
+            }
+        }
+        lines.push_back(std::move(columns));
+    }
+    return lines;
+}
+
+// What is wrong with the spacing of `words` shown on one line as `ink` (its inked columns);
+// empty when each space shows as a gap of at least two columns, no gap inside a word is as
+// wide as the narrowest space (or, with one word, as wide as a space of the font), and the
+// spaces' gaps split the ink into the words.
+QString spacingFault(const QStringList &words, const std::vector<bool> &ink,
+                     const QFontMetrics &metrics)
+{
+    const auto first = std::find(ink.begin(), ink.end(), true);
+    if (first == ink.end()) {
+        return QStringLiteral("no text shows");
+    }
+    const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
+    struct Run
+    {
+        int start;
+        int width;
+    };
+    std::vector<Run> blanks;
+    QString layout;
+    for (auto column = first; column != last; ++column) {
+        layout += *column ? u'#' : u'.';
+        if (!*column) {
+            const int x = static_cast<int>(column - ink.begin());
+            if (!blanks.empty() && blanks.back().start + blanks.back().width == x) {
+                ++blanks.back().width;
+            } else {
+                blanks.push_back({x, 1});
+            }
+        }
+    }
+    const size_t spaces = static_cast<size_t>(words.size() - 1);
+    if (blanks.size() < spaces) {
+        return QStringLiteral("%1 spaces, %2 gaps: %3").arg(spaces).arg(blanks.size()).arg(layout);
+    }
+    std::vector<Run> widest = blanks;
+    std::stable_sort(widest.begin(), widest.end(),
+                     [](const Run &a, const Run &b) { return a.width > b.width; });
+    constexpr int VisibleSpace = 2;
+    const int widestInWord = widest.size() > spaces ? widest[spaces].width : 0;
+    if (spaces == 0) {
+        const int space = metrics.horizontalAdvance(u' ');
+        if (widestInWord >= space) {
+            return QStringLiteral("a gap of %1 px inside a word, a space is %2 px: %3")
+                .arg(widestInWord)
+                .arg(space)
+                .arg(layout);
+        }
+        return {};
+    }
+    const int narrowestSpace = widest[spaces - 1].width;
+    if (narrowestSpace < VisibleSpace) {
+        return QStringLiteral("a space shows %1 px: %2").arg(narrowestSpace).arg(layout);
+    }
+    if (widestInWord >= narrowestSpace) {
+        return QStringLiteral("a gap inside a word (%1 px) as wide as a space (%2 px): %3")
+            .arg(widestInWord)
+            .arg(narrowestSpace)
+            .arg(layout);
+    }
+    std::vector<Run> gaps(widest.begin(), widest.begin() + static_cast<qsizetype>(spaces));
+    std::sort(gaps.begin(), gaps.end(),
+              [](const Run &a, const Run &b) { return a.start < b.start; });
+    int wordStart = static_cast<int>(first - ink.begin());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const bool lastWord = i == words.size() - 1;
+        const int wordEnd = lastWord ? static_cast<int>(last - ink.begin()) : gaps[size_t(i)].start;
+        const int expected = metrics.horizontalAdvance(words[i]);
+        if (std::abs((wordEnd - wordStart) - expected) > 4) {
+            return QStringLiteral("\"%1\" shows %2 px wide, its text is %3 px: %4")
+                .arg(words[i])
+                .arg(wordEnd - wordStart)
+                .arg(expected)
+                .arg(layout);
+        }
+        if (!lastWord) {
+            wordStart = gaps[size_t(i)].start + gaps[size_t(i)].width;
+        }
+    }
+    return {};
+}
+
+// The words of `text` that each inked line shows, in order: each line takes as many of the
+// words left as come nearest to its inked width.
+std::vector<QStringList> wordsByLine(const QStringList &words,
+                                     const std::vector<std::vector<bool>> &lines,
+                                     const QFontMetrics &metrics)
+{
+    std::vector<QStringList> byLine;
+    qsizetype next = 0;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const std::vector<bool> &ink = lines[line];
+        const auto first = std::find(ink.begin(), ink.end(), true);
+        const auto last = std::find(ink.rbegin(), ink.rend(), true).base();
+        const int inked = static_cast<int>(last - first);
+        qsizetype best = words.size() - next;
+        if (line + 1 < lines.size()) {
+            int bestMiss = std::numeric_limits<int>::max();
+            for (qsizetype count = 1; count <= words.size() - next; ++count) {
+                const QString text = words.mid(next, count).join(u' ');
+                const int miss = std::abs(metrics.horizontalAdvance(text) - inked);
+                if (miss < bestMiss) {
+                    bestMiss = miss;
+                    best = count;
+                }
+            }
+        }
+        byLine.push_back(words.mid(next, best));
+        next += best;
+    }
+    return byLine;
+}
+
+// Every caption of the form, in the font it is drawn in: "Show All" once read "ShowAll" and
+// "Add Result" "R esult", each glyph of the device context's text snapping to a pixel on its
+// own from a fractional, kerned place.
+TEST(MainWindowFormText, EveryCaptionShowsAGapAtEachSpaceAndNoneInsideAWord)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.show());
+    const std::vector<ShownCaption> captions = shownCaptions(*f.window);
+    int withSpaces = 0;
+    for (const ShownCaption &caption : captions) {
+        const QStringList words = caption.text.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(caption.name, caption.text).toStdString());
+        withSpaces += words.size() > 1 ? 1 : 0;
+        const QFontMetrics metrics(caption.font);
+        const std::vector<std::vector<bool>> lines = inkedLines(caption.ink);
+        ASSERT_FALSE(lines.empty()) << "no text shows";
+        const std::vector<QStringList> byLine = wordsByLine(words, lines, metrics);
+        for (size_t line = 0; line < lines.size(); ++line) {
+            ASSERT_FALSE(byLine[line].isEmpty()) << "line " << line << " has no words";
+            const QString fault = spacingFault(byLine[line], lines[line], metrics);
+            EXPECT_TRUE(fault.isEmpty()) << "line " << line << ": " << fault.toStdString();
+        }
+    }
+    // The captions the fault was seen on are among them.
+    EXPECT_GT(withSpaces, 20);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "controls/buttons/gel_button.h"
 #include "dialogs/box_panel.h"
 #include "dialogs/message_box_form.h"
+#include "platform/forms/label.h"
 #include "platform/screens.h"
 #include "tests/dialogs/dialog_test_support.h"
 
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -104,15 +106,74 @@ TEST_F(BalloonWindowTest, WithoutPointerTheBoxIsCentredWithItsShadow)
     EXPECT_FALSE(form->shape().contains(QPoint(45, 5)));
 }
 
-TEST_F(BalloonWindowTest, ABoxPastTheScreensEdgeHasNoShadow)
+TEST_F(BalloonWindowTest, ABoxDraggedPastTheScreensEdgeHasNoShadow)
 {
-    FakeDesktop desktop(screen, {20, 100});
+    FakeDesktop desktop(screen, {200, 150});
     auto form = openBox();
-    EXPECT_EQ(form->pos().x(), -22);
+    BoxPanel *panel = form->messagePanel();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseMove(panel, QPoint(-50, 5));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-50, 5));
+    EXPECT_EQ(form->pos().x(), -42);
     const QRegion shape = form->shape();
-    EXPECT_TRUE(shape.contains(QPoint(41, 2))) << "the pointer stays";
+    EXPECT_TRUE(shape.contains(QPoint(100, form->height() / 2))) << "the body stays";
     EXPECT_FALSE(shape.contains(QPoint(form->width() - 8, form->height() / 2)));
     EXPECT_EQ(form->canvas().pixelColor(150, form->height() - 24), QColor(Qt::black));
+}
+
+// The Outliers explanation, the widest box the main window opens, aimed at each edge and
+// corner of the screen: body, text, rim, shadow and pointer all show on the screen.
+TEST_F(BalloonWindowTest, ABoxAimedAtAnEdgeOrCornerShowsWhollyOnTheScreen)
+{
+    const QRect desk(QPoint(0, 0), screen);
+    const int right = screen.width() - 1;
+    const int bottom = screen.height() - 1;
+    struct Row
+    {
+        const char *name;
+        QPoint cursor;
+        PointerStyle style;
+    } rows[] = {
+        {"left edge", {10, 200}, PointerStyle::TopLeft},
+        {"right edge", {right - 5, 200}, PointerStyle::TopRight},
+        {"top edge", {screen.width() / 4, 1}, PointerStyle::TopLeft},
+        {"bottom edge", {screen.width() * 3 / 4, bottom}, PointerStyle::BottomRight},
+        {"top-left corner", {2, 2}, PointerStyle::TopLeft},
+        {"top-right corner", {right - 2, 2}, PointerStyle::TopRight},
+        {"bottom-left corner", {2, bottom - 2}, PointerStyle::BottomLeft},
+        {"bottom-right corner", {right - 2, bottom - 2}, PointerStyle::BottomRight},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDesktop desktop(screen, row.cursor);
+        MessageBoxForm form;
+        MsgBoxRequest request;
+        request.mPrompt = QStringLiteral(
+            "An outlier is an observation in a data set which is far removed in value from "
+            "the others in the data set.\n\nLower Outlier Calculation = Q1 - (1.5 x IQR)");
+        request.mFlags = 64;
+        request.mCaption = QStringLiteral("Outliers");
+        request.mColor = rgbColor(227, 207, 207);
+        request.Intensity = 60;
+        request.iWidth = 8055;
+        form.prepare(request);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(form.pointerStyle(), row.style);
+        const QRect window = form.frameGeometry();
+        EXPECT_TRUE(desk.contains(window)) << "at " << window.x() << ", " << window.y();
+        // Every line of the message lies on the screen, inside the body.
+        Label *message = form.lblmsg();
+        const QRect text(message->mapToGlobal(QPoint(0, 0)), message->size());
+        EXPECT_TRUE(desk.contains(text));
+        const QRegion shape = form.shape();
+        EXPECT_TRUE(shape.contains(QPoint(form.width() - 8, form.height() / 2)))
+            << "the shadow band";
+        const int h = form.height();
+        expectNear(form.canvas().pixelColor(150, h - 24), shadowAt(form.pos(), 150, h - 24, 200));
+        const QPoint tip = form.pos() + pointerTip(row.style, form.size());
+        EXPECT_LE(std::abs(tip.x() - row.cursor.x()), 42) << "the pointer is near the cursor";
+    }
 }
 
 TEST_F(BalloonWindowTest, DraggingDropsThePointerAndTakesTheShadowAgain)
@@ -260,6 +321,11 @@ TEST_F(BalloonWindowTest, ABoxAimedAtAnotherScreenStaysOnThatScreen)
             GelButton *button = form->cmd1(slot);
             const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
             EXPECT_TRUE(row.expectedScreen.contains(onScreen)) << "slot " << slot;
+        }
+        if (row.tallerThan == 0) {
+            EXPECT_TRUE(row.expectedScreen.contains(form->frameGeometry()));
+            EXPECT_TRUE(form->shape().contains(QPoint(form->width() - 8, form->height() / 2)))
+                << "the shadow band, on whichever screen";
         }
     }
 }

@@ -368,9 +368,7 @@ TEST(DeviceContext, PlainTextLandsWhereAFormattedLineWould)
         QPainter painter(&formatted);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        QFont aliased = font;
-        aliased.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(aliased);
+        painter.setFont(deviceTextFont(font));
         painter.setPen(Qt::black);
         painter.drawText(QRect(7, 11, 1 << 20, 1 << 20),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
@@ -379,6 +377,58 @@ TEST(DeviceContext, PlainTextLandsWhereAFormattedLineWould)
         painter.end();
         EXPECT_TRUE(drawn != whiteImage(400, 60));
         EXPECT_TRUE(drawn == formatted);
+    }
+}
+
+// A device context places each glyph at the whole-pixel advance of the ones before it, without
+// kerning: a line drawn at once shows exactly what its characters show drawn one by one, each at
+// the sum of the measured widths before it. Otherwise glyphs stood at fractional, kerned places
+// and snapped to pixels one by one: "Show All" read "ShowAll" and "Add Result" "R esult".
+TEST(DeviceContext, TextStandsGlyphByGlyphAtWholePixelAdvances)
+{
+    installFontSubstitutions();
+    struct Row
+    {
+        const char *name;
+        QFont font;
+        QString text;
+    };
+    const Row rows[] = {
+        {"a button caption", fontFromPoints(QStringLiteral("MS Sans Serif"), 8.25),
+         QStringLiteral("Show All")},
+        {"a bold button caption", fontFromPoints(QStringLiteral("MS Sans Serif"), 8.25, true),
+         QStringLiteral("Add Result")},
+        {"a caption with a figure", fontFromPoints(QStringLiteral("MS Sans Serif"), 8.25),
+         QStringLiteral("Upper Quartile Q3")},
+        {"a tab caption", fontFromPoints(QStringLiteral("Tahoma"), 9),
+         QStringLiteral("Stem & Leaf")},
+        {"a large caption", fontFromPoints(QStringLiteral("Comic Sans MS"), 14.25),
+         QStringLiteral("Start Visual")},
+        {"kerning pairs of a chart face", fontFromHeight(QStringLiteral("Ariel"), 18),
+         QStringLiteral("AVAWAY To Ty")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage whole = whiteImage(400, 60);
+        DeviceContext dc(&whole);
+        dc.setFont(row.font);
+        dc.setTextColor(Black);
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        ASSERT_TRUE(dc.drawText(7, 11, row.text, false));
+
+        QImage oneByOne = whiteImage(400, 60);
+        DeviceContext glyphs(&oneByOne);
+        glyphs.setFont(row.font);
+        glyphs.setTextColor(Black);
+        glyphs.setBackgroundMode(BackgroundMode::Transparent);
+        int x = 7;
+        for (const QChar c : row.text) {
+            ASSERT_TRUE(glyphs.drawText(x, 11, QString(c), false));
+            x += glyphs.textExtent(QString(c)).width();
+        }
+        EXPECT_EQ(dc.textExtent(row.text).width(), x - 7);
+        EXPECT_TRUE(whole != whiteImage(400, 60));
+        EXPECT_TRUE(whole == oneByOne);
     }
 }
 

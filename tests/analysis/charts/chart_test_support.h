@@ -4,6 +4,7 @@
 #include "analysis/maths.h"
 #include "analysis/recording_canvas.h"
 #include "analysis/text_drawing.h"
+#include "platform/gdi/device_context.h"
 #include "platform/twips.h"
 
 #include <QFontMetrics>
@@ -73,13 +74,14 @@ inline QStringList textsOf(const RecordingCanvas &canvas)
     return result;
 }
 
-// The pixels the glyphs of a recorded text cover, from the metrics of the font it is drawn in
-// (its cell's top-left corner at the recorded point, the baseline an ascent below).
+// The pixels the glyphs of a recorded text cover, from the metrics of the font it is drawn in,
+// in the form a device context draws it (its cell's top-left corner at the recorded point, the
+// baseline an ascent below).
 inline QRect inkOf(const RecordedText &text)
 {
     const TextOptions &o = text.options;
-    const QFontMetrics metrics(Make_Text_Font(QStringLiteral("Ariel"), o.height, o.width, o.weight,
-                                              o.italic, o.underline));
+    const QFontMetrics metrics(deviceTextFont(Make_Text_Font(
+        QStringLiteral("Ariel"), o.height, o.width, o.weight, o.italic, o.underline)));
     return metrics.tightBoundingRect(text.text).translated(text.at.x(),
                                                            text.at.y() + metrics.ascent());
 }
