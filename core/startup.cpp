@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include <csignal>
 #include <optional>
 
 namespace {
@@ -67,6 +68,10 @@ StartupResult Start_Up(const QString &programFolder, const QString &documentsFol
 
 int Main(int argc, char *argv[])
 {
+    // Past a file-size limit (ulimit -f) a write then fails with EFBIG, which every writer
+    // checks and reports (a save says so and keeps the results), instead of the signal ending
+    // the program with the results unsaved and a file half made.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Pop-ups and balloons are placed at exact screen points, which X11 allows and Wayland
     // does not.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

@@ -6,8 +6,9 @@
 
 class MainFrm;
 
-// The start-up routine: prepares the program-wide state and shows the main window. Returns the
-// process exit code.
+// The start-up routine: prepares the process (a write past a file-size limit fails instead of
+// ending it) and the program-wide state, and shows the main window. Returns the process exit
+// code.
 int Main(int argc, char *argv[]);
 
 struct StartupResult

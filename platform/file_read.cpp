@@ -13,13 +13,25 @@ constexpr qint64 ReadStep = 64 * 1024;
 
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > maxBytes) {
+    RegularFileRead read = readRegularFileOrFault(path, maxBytes);
+    if (read.fault != FileReadFault::None) {
         return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
+RegularFileRead readRegularFileOrFault(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        return {{}, FileReadFault::NotRegularFile, {}};
+    }
+    if (info.size() > maxBytes) {
+        return {{}, FileReadFault::TooLarge, {}};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return {{}, FileReadFault::CannotOpen, file.errorString()};
     }
     // Room for what the file holds, not for the cap: a byte array keeps the room it was given.
     // Read one byte past what was measured and on in steps while there is more (a file that
@@ -33,8 +45,11 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
         }
         bytes += more;
     }
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) {
-        return std::nullopt;
+    if (file.error() != QFileDevice::NoError) {
+        return {{}, FileReadFault::CannotRead, file.errorString()};
     }
-    return bytes;
+    if (bytes.size() > maxBytes) {
+        return {{}, FileReadFault::TooLarge, {}};
+    }
+    return {std::move(bytes), FileReadFault::None, {}};
 }

@@ -13,3 +13,16 @@ inline constexpr qint64 MaxOutsideFileBytes = 64 * 1024 * 1024;
 // regular file, is larger, or cannot be read whole.
 std::optional<QByteArray> readRegularFile(const QString &path,
                                           qint64 maxBytes = MaxOutsideFileBytes);
+
+// Why readRegularFile gave nothing.
+enum class FileReadFault { None, NotRegularFile, TooLarge, CannotOpen, CannotRead };
+
+struct RegularFileRead
+{
+    QByteArray bytes; // empty unless the file was read whole
+    FileReadFault fault = FileReadFault::None;
+    QString reason; // the system's words, for CannotOpen and CannotRead
+};
+
+// readRegularFile with the reason for a failure, for callers that tell the user.
+RegularFileRead readRegularFileOrFault(const QString &path, qint64 maxBytes = MaxOutsideFileBytes);

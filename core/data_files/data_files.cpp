@@ -6,10 +6,8 @@
 #include "core/data_files/data_file_host.h"
 #include "core/data_files/rtd_file.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/file_read.h"
 #include "platform/file_write.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -45,26 +43,23 @@ struct ReadResult
     QString error; // empty when read
 };
 
+// The file whole, read as every outside file is: only a regular file (a named pipe or a device
+// would block the open or never end), and with room for what it holds, not for the cap.
 ReadResult readWhole(const QString &path)
 {
-    // A named pipe or a device would block the open or never end.
-    if (!QFileInfo(path).isFile()) {
+    RegularFileRead read = readRegularFileOrFault(path, MaxDataFileSize);
+    switch (read.fault) {
+    case FileReadFault::None:
+        return {std::move(read.bytes), {}};
+    case FileReadFault::NotRegularFile:
         return {{}, QStringLiteral("It is not a regular file.")};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, file.errorString()};
-    }
-    if (file.size() > MaxDataFileSize) {
+    case FileReadFault::TooLarge:
         return {{}, QStringLiteral("The file is too large to be a reaction time data file.")};
+    case FileReadFault::CannotOpen:
+    case FileReadFault::CannotRead:
+        break;
     }
-    ReadResult result{file.read(MaxDataFileSize + 1), {}};
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-    } else if (result.bytes.size() > MaxDataFileSize) {
-        result.error = QStringLiteral("The file is too large to be a reaction time data file.");
-    }
-    return result;
+    return {{}, read.reason};
 }
 
 } // namespace

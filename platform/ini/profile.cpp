@@ -184,7 +184,10 @@ bool writeProfileString(const QString &section, const QString &key, const QStrin
                         const QString &path)
 {
     const Loaded loaded = load(path);
-    if (loaded.status == LoadStatus::Unreadable || path.isEmpty()) {
+    // A file that cannot be read, or whose bytes are not text the parser decodes, is left as
+    // it is rather than replaced by what the parser made of it.
+    if (loaded.status == LoadStatus::Unreadable || path.isEmpty() ||
+        (loaded.status == LoadStatus::Loaded && !loaded.document->isDecodable())) {
         return false;
     }
     ProfileDocument document =

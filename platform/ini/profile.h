@@ -25,7 +25,8 @@ int profileIntValue(QStringView value);
 
 // Writes one entry, creating the file and the section when missing. Returns false when nothing
 // was written: the text cannot be stored (see ProfileDocument::setValue), the file exists but
-// cannot be read (it is then left alone rather than replaced by a file holding one entry), or
+// cannot be read (it is then left alone rather than replaced by a file holding one entry) or
+// holds bytes the parser cannot decode as text (left alone rather than rewritten in pieces), or
 // the new file could not be put in place.
 bool writeProfileString(const QString &section, const QString &key, const QString &value,
                         const QString &path);

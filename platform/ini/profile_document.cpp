@@ -65,8 +65,10 @@ QByteArray entryLine(QByteArrayView name, const QString &value)
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
-    std::optional<QByteArray> decoded = decodedProfileText(bytes);
-    document.m_text = decoded ? std::move(*decoded) : std::move(bytes);
+    DecodedProfileText decoded = decodeProfileText(bytes);
+    document.m_encoding = decoded.encoding;
+    document.m_decodable = decoded.decodable;
+    document.m_text = decoded.text ? std::move(*decoded.text) : std::move(bytes);
     document.m_start = quint32(profileTextStart(document.m_text));
     // Counted first so that every table is allocated once at its exact size.
     size_t headers = 0;
@@ -278,5 +280,5 @@ QByteArray ProfileDocument::toBytes() const
             writeAdded();
         }
     }
-    return bytes;
+    return m_encoding == ProfileEncoding::EightBit ? bytes : encodedProfileText(bytes, m_encoding);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ini/profile_syntax.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -18,8 +20,9 @@
 //
 // Bytes pass through: a line is decoded as UTF-8 when it is valid UTF-8 and as Latin-1
 // otherwise, so files written on Windows read as they were written and lines this program does
-// not write keep their exact bytes. What this program writes is UTF-8: a file read as UTF-16 is
-// written back as UTF-8 (without a byte-order mark), every line ending in CRLF.
+// not write keep their exact bytes. A file read as UTF-16 is written back in the same UTF-16
+// with its byte-order mark, every other file as 8-bit text (what this program writes is UTF-8);
+// every line ends in CRLF.
 //
 // Settings and data files come from outside, so the parsed form stays small whatever the
 // content: the text is kept as read and indexed by offsets (8 bytes per section header and per
@@ -29,7 +32,8 @@ class ProfileDocument
 {
 public:
     // Reads CRLF and LF line ends alike, and CR alone in a file without LF; a lone CR among LF
-    // line ends stays part of its line's text. UTF-16LE with a byte-order mark is decoded first.
+    // line ends stays part of its line's text. UTF-16 (either byte order) with a byte-order mark
+    // is decoded first.
     // Files over 4 GB are not supported (offsets are 32-bit); callers cap the size long
     // before.
     static ProfileDocument parse(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
@@ -45,8 +49,12 @@ public:
     // empty name, "=" in a key, "]" in a section name.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
-    // The file's bytes, every line ending in CRLF.
+    // The file's bytes, every line ending in CRLF, in the encoding the text was read in.
     QByteArray toBytes() const;
+
+    // False when the bytes read were not text the parser can decode (see DecodedProfileText):
+    // values read as far as they go, but toBytes() would not give the file's own text back.
+    bool isDecodable() const { return m_decodable; }
 
 private:
     // A section of the text as read, from the start of its header line (the start of the text
@@ -86,7 +94,9 @@ private:
     const QByteArray *findAddedLine(quint32 section, const QString &folded) const;
     quint32 insertionPoint(quint32 section) const;
 
-    QByteArray m_text;
+    QByteArray m_text; // as walked: UTF-16 decoded to UTF-8, CR-only line ends as LF
+    ProfileEncoding m_encoding = ProfileEncoding::EightBit;
+    bool m_decodable = true;
     quint32 m_start = 0; // past a UTF-8 byte-order mark, which is kept when written back
     std::vector<Section> m_sections; // [0] holds the lines before the first header
     std::vector<Slot> m_sectionSlots;

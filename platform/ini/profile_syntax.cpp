@@ -1,6 +1,7 @@
 #include "platform/ini/profile_syntax.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -9,20 +10,46 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
-std::optional<QByteArray> decodedProfileText(QByteArrayView bytes)
+DecodedProfileText decodeProfileText(QByteArrayView bytes)
 {
-    std::optional<QByteArray> text;
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder utf16(QStringDecoder::Utf16LE);
-        text = QString(utf16(bytes.sliced(2))).toUtf8();
-        bytes = *text;
+    DecodedProfileText decoded;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.front() == '\xFF';
+        decoded.encoding = little ? ProfileEncoding::Utf16LE : ProfileEncoding::Utf16BE;
+        // A second mark is text: the file keeps it when written back. The decoder passes an
+        // odd last byte and a last lone surrogate over without an error: checked apart.
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless |
+                                 QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = utf16(bytes.sliced(2));
+        decoded.decodable = !utf16.hasError() && bytes.size() % 2 == 0 && text.isValidUtf16() &&
+                            !text.contains(QChar(0));
+        decoded.text = text.toUtf8();
+        bytes = *decoded.text;
+    } else {
+        decoded.decodable = !bytes.contains('\0');
     }
     if (!bytes.isEmpty() && !bytes.contains('\n') && bytes.contains('\r')) {
         QByteArray lines = bytes.toByteArray();
         lines.replace('\r', '\n');
-        text = std::move(lines);
+        decoded.text = std::move(lines);
     }
-    return text;
+    return decoded;
+}
+
+std::optional<QByteArray> decodedProfileText(QByteArrayView bytes)
+{
+    return decodeProfileText(bytes).text;
+}
+
+QByteArray encodedProfileText(QByteArrayView text, ProfileEncoding encoding)
+{
+    if (encoding == ProfileEncoding::EightBit) {
+        return text.toByteArray();
+    }
+    const bool little = encoding == ProfileEncoding::Utf16LE;
+    QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return QByteArray(little ? "\xFF\xFE" : "\xFE\xFF", 2) + utf16(QString::fromUtf8(text));
 }
 
 qsizetype profileTextStart(QByteArrayView text)

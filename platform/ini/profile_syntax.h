@@ -10,9 +10,10 @@
 
 // The syntax of settings and data files, read as the Windows profile-string functions read
 // them. Everything that reads such a file walks it through here, so the rules exist once:
-// - a file saved as UTF-16LE with a byte-order mark is decoded to text first, and a file whose
-//   lines end in CR alone (no LF anywhere) has those CRs read as line ends (decodedProfileText);
-//   otherwise lines end in LF, a CR before it dropped, and a lone CR is part of its line;
+// - a file saved as UTF-16 (little- or big-endian) with a byte-order mark is decoded to text
+//   first, and a file whose lines end in CR alone (no LF anywhere) has those CRs read as line
+//   ends (decodeProfileText); otherwise lines end in LF, a CR before it dropped, and a lone CR
+//   is part of its line;
 // - a line "[name]" (blanks round it, anything after "]") starts a section; a line "name=value"
 //   with a name that is not empty is an entry; a line starting with ";", a blank line and any
 //   other line are passed over;
@@ -24,10 +25,32 @@
 // Whether every byte is 7-bit ASCII (names of that kind fold without a decoder).
 bool isAscii(QByteArrayView bytes);
 
-// The bytes to walk when they differ from the file's own: UTF-16LE with a byte-order mark as
-// UTF-8 (no mark), and CR-only line ends as LF. Nothing for every other file, which is walked
-// as it is (a UTF-8 byte-order mark is skipped by the walk).
+// How a file's bytes hold its text: 8-bit (UTF-8 where valid, Latin-1 otherwise, with or
+// without a UTF-8 byte-order mark), or UTF-16 with a byte-order mark.
+enum class ProfileEncoding { EightBit, Utf16LE, Utf16BE };
+
+struct DecodedProfileText
+{
+    // The bytes to walk when they differ from the file's own: UTF-16 as UTF-8 (no mark), and
+    // CR-only line ends as LF. Nothing for every other file, which is walked as it is (a UTF-8
+    // byte-order mark is skipped by the walk).
+    std::optional<QByteArray> text;
+    ProfileEncoding encoding = ProfileEncoding::EightBit;
+    // False when the bytes are not the text of their encoding: UTF-16 that does not decode
+    // (an odd number of bytes, a lone surrogate) or that holds a NUL character (UTF-32 has the
+    // same mark), or 8-bit text holding a NUL byte (UTF-16 without a mark, or no text at all).
+    // The walk still reads what it can, but text written back would not be the file's text.
+    bool decodable = true;
+};
+
+DecodedProfileText decodeProfileText(QByteArrayView bytes);
+
+// decodeProfileText(bytes).text.
 std::optional<QByteArray> decodedProfileText(QByteArrayView bytes);
+
+// `text` (UTF-8, as the walk reads it) in `encoding`; a UTF-16 encoding with its byte-order
+// mark.
+QByteArray encodedProfileText(QByteArrayView text, ProfileEncoding encoding);
 
 // Where the walk starts: past a UTF-8 byte-order mark.
 qsizetype profileTextStart(QByteArrayView text);

@@ -294,17 +294,59 @@ TEST_F(IniTest, SettingsReadTheSameInEveryEncodingAndLineEnd)
             EXPECT_EQ(readProfileString(QStringLiteral("Settings"), QStringLiteral("sound1"), {},
                                         255, file),
                       QStringLiteral("bell.wav"));
-            // Written back as 8-bit text with CRLF line ends, every other line kept.
+            // Written back in the file's own encoding with CRLF line ends, every other line
+            // kept, and read back as written.
             ASSERT_TRUE(writeProfileString(QStringLiteral("Settings"), QStringLiteral("Sound1"),
                                            QStringLiteral("horn.wav"), file));
-            const QByteArray mark = QByteArray(encoding.encode({})).startsWith("\xEF\xBB\xBF")
-                                        ? QByteArray("\xEF\xBB\xBF")
-                                        : QByteArray();
-            EXPECT_EQ(readBytes(file),
-                      mark + "[Settings]\r\nLastOpenedFolder = \"/home/j\xC3\xB6rg/Reaction "
-                             "times\"\r\n; a comment\r\nSound1=horn.wav\r\n[Other]\r\n"
-                             "Sound1=wrong\r\n");
+            QStringList written = lines;
+            written[3] = QStringLiteral("Sound1=horn.wav");
+            EXPECT_EQ(readBytes(file), encoding.encode(written.join("\r\n") + "\r\n"));
+            ASSERT_TRUE(writeProfileString(QStringLiteral("Other"), QStringLiteral("Sound2"),
+                                           QStringLiteral("h\u00f6rn.wav"), file));
+            written << QStringLiteral("Sound2=h\u00f6rn.wav");
+            EXPECT_EQ(readBytes(file), encoding.encode(written.join("\r\n") + "\r\n"));
+            EXPECT_EQ(readProfileString(QStringLiteral("settings"),
+                                        QStringLiteral("LastOpenedFolder"), {}, 255, file),
+                      QStringLiteral("/home/j\u00f6rg/Reaction times"));
+            EXPECT_EQ(
+                readProfileString(QStringLiteral("Other"), QStringLiteral("Sound2"), {}, 255, file),
+                QStringLiteral("h\u00f6rn.wav"));
         }
+    }
+}
+
+// Bytes that are not the text of their encoding: what can be read is read, but a write would
+// put back only what the parser made of them, so the file is left as it is.
+TEST_F(IniTest, FileThatDoesNotDecodeIsNeverRewritten)
+{
+    const QByteArray settings = "[Settings]\r\nSound1=bell.wav\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool readable; // Sound1 still reads as bell.wav
+    } rows[] = {
+        {"UTF-16BE with an odd last byte", utf16BeWithMark(QString::fromLatin1(settings)) + "x",
+         true},
+        {"UTF-16LE with a lone surrogate",
+         utf16LeWithMark(QString::fromLatin1(settings) + QChar(0xD800) + "x\r\n"), true},
+        {"UTF-16BE ending in half a surrogate pair",
+         utf16BeWithMark(QString::fromLatin1(settings) + QChar(0xD800)), true},
+        {"UTF-32LE (the UTF-16LE mark, then NUL characters)",
+         QByteArray("\xFF\xFE\0\0", 4) + QByteArray("[\0\0\0S\0\0\0]\0\0\0", 12), false},
+        {"UTF-16LE without a byte-order mark",
+         utf16LeWithMark(QString::fromLatin1(settings)).mid(2), false},
+        {"8-bit text with a NUL byte", settings + QByteArray("Note=a\0b\r\n", 10), true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path(), row.bytes);
+        EXPECT_EQ(readProfileString(QStringLiteral("Settings"), QStringLiteral("Sound1"),
+                                    QStringLiteral("none"), 255, path()),
+                  row.readable ? QStringLiteral("bell.wav") : QStringLiteral("none"));
+        EXPECT_FALSE(writeProfileString(QStringLiteral("Settings"), QStringLiteral("Sound1"),
+                                        QStringLiteral("horn.wav"), path()));
+        EXPECT_EQ(readBytes(path()), row.bytes);
     }
 }
 

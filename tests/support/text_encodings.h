@@ -22,11 +22,22 @@ inline QByteArray utf16LeWithMark(const QString &text)
     return bytes;
 }
 
+inline QByteArray utf16BeWithMark(const QString &text)
+{
+    QByteArray bytes("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
 inline const TextEncoding TextEncodings[] = {
     {"UTF-8", [](const QString &text) { return text.toUtf8(); }},
     {"UTF-8 with a byte-order mark",
      [](const QString &text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }},
     {"UTF-16LE with a byte-order mark", utf16LeWithMark},
+    {"UTF-16BE with a byte-order mark", utf16BeWithMark},
 };
 
 struct LineEnd

@@ -12,9 +12,66 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <iostream>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVVIK_SANITIZED 1
+#endif
+#endif
 
 namespace {
+
+long addressSpaceKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith("VmSize:")) {
+            return line.mid(7).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// Whether Open_Data reads `file` to `results` visual results in a child process whose address
+// space may grow by no more than `budgetKb` past what it holds before the open.
+bool opensWithin(const QString &file, int results, long budgetKb)
+{
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        ScriptedDialogs dialogs;
+        ScopedDialogs install(dialogs);
+        FakeHost host;
+        dialogs.answerFile(file);
+        const rlim_t limit = rlim_t(addressSpaceKb() + budgetKb) * 1024;
+        const rlimit addressSpace{limit, limit};
+        ::setrlimit(RLIMIT_AS, &addressSpace);
+        try {
+            const bool opened = Open_Data(host) && host.visual.size() == results;
+            ::_exit(opened ? 0 : 1);
+        } catch (const std::bad_alloc &) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class DataFilesTest : public ::testing::Test
 {
@@ -345,6 +402,48 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
                 QStringLiteral("The data could not be read from ")));
             EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
         }
+    }
+}
+
+// A data file is read with room for what it holds, not for the largest file there may be: the
+// smallest growth of the address space an open gets by with (found in 128 KiB steps) stays near
+// the file's size for a small file and for one of the largest results lists (32,767 pairs).
+TEST_F(DataFilesTest, OpenTakesMemoryForTheFileNotForTheLargestFile)
+{
+#ifdef TAVVIK_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#endif
+    const struct
+    {
+        const char *name;
+        int results;
+        long budgetKb; // the most the open may take
+    } rows[] = {
+        {"a small file (4 pairs)", 4, 1024},
+        {"file of 32,767 pairs", 32767, 12 * 1024},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes =
+            "[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=" + QByteArray::number(row.results) +
+            "\r\nSample=1\r\n[DATA]\r\n";
+        for (int i = 1; i <= row.results; ++i) {
+            bytes += "Data" + QByteArray::number(i) + "=0." + QByteArray::number(31245 + i % 9) +
+                     ",0." + QByteArray::number(41234 + i % 7) + "\r\n";
+        }
+        const QString file = path(QStringLiteral("class.rtd"));
+        write(file, bytes);
+        // Taking all it wants, the open must succeed; then the least it gets by with.
+        ASSERT_TRUE(opensWithin(file, row.results, 256 * 1024));
+        long low = 0;
+        long high = 64 * 1024;
+        while (high - low > 128) {
+            const long middle = (low + high) / 2;
+            (opensWithin(file, row.results, middle) ? high : low) = middle;
+        }
+        std::cout << "[          ] " << row.name << " (" << bytes.size() << " bytes) opens in "
+                  << high << " KiB\n";
+        EXPECT_LE(high, row.budgetKb) << "the file is " << bytes.size() << " bytes";
     }
 }
 

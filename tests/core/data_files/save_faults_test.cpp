@@ -1,6 +1,6 @@
-// Saving when the disk refuses the bytes: a file-size limit (as a full disk behaves) and a
-// folder that cannot be written. The save is reported as failed and the file that was there
-// stays byte for byte as it was.
+// Saving when the disk refuses the bytes: a file-size limit (as a full disk behaves), a folder
+// that cannot be written and a file that may not be replaced. The save is reported as failed
+// and the file that was there stays byte for byte as it was.
 #include "core/data_files/data_files.h"
 
 #include "common/program_state.h"
@@ -18,8 +18,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +49,11 @@ QDataStream &operator>>(QDataStream &in, Outcome &outcome)
     return in >> outcome.messages >> outcome.saved >> outcome.skipped;
 }
 
-// Lets a process running as root obey the files' permission bits, as any user's does.
+// Another user's id, for files this process did not make.
+constexpr uid_t OtherUser = 65534;
+
+// Lets a process running as root obey the files' permission bits and a sticky folder's rule
+// (only a file's or the folder's owner may replace a file in it), as any user's does.
 void dropPermissionOverride()
 {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -55,7 +61,8 @@ void dropPermissionOverride()
     if (::syscall(SYS_capget, &header, data) != 0) {
         return;
     }
-    const quint32 overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    const quint32 overrides =
+        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
     data[0].effective &= ~overrides;
     data[0].permitted &= ~overrides;
     ::syscall(SYS_capset, &header, data);
@@ -90,6 +97,8 @@ runUnderFaults(const std::vector<std::function<Outcome()>> &saves)
     }
     if (child == 0) {
         ::close(fds[0]);
+        // As Main sets it for the program (file_size_limit_test runs the program's own start-up
+        // under a limit; this process never ran it).
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{FileSizeLimit, FileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -192,6 +201,20 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_TRUE(QDir().mkdir(locked));
     write(inLocked, oldData);
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // A folder anyone may write in, with the sticky bit, where the folder and the old file
+    // belong to another user: the old file may be written, and the new one beside it, but the
+    // rename over the old one is refused.
+    const QString sticky = dir.filePath(QStringLiteral("shared"));
+    const QString inSticky = sticky + QStringLiteral("/class.rtd");
+    ASSERT_TRUE(QDir().mkdir(sticky));
+    write(inSticky, oldData);
+    const bool givenAway =
+        ::chmod(QFile::encodeName(sticky).constData(), 01777) == 0 &&
+        ::chmod(QFile::encodeName(inSticky).constData(), 0666) == 0 &&
+        ::chown(QFile::encodeName(inSticky).constData(), OtherUser, OtherUser) == 0 &&
+        ::chown(QFile::encodeName(sticky).constData(), OtherUser, OtherUser) == 0;
+    // Only root can give a file to another user.
+    ASSERT_TRUE(givenAway || ::geteuid() != 0);
 
     struct Row
     {
@@ -200,12 +223,13 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
         QByteArray old;
         bool dataFile;
         std::function<Outcome()> save;
+        QString reason = {}; // the end of the failure message, for a data file
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {"data file under 16 KB past the size limit", small, oldData, true,
-         [&] { return saveData(small, 200); }},
+         [&] { return saveData(small, 200); }, QStringLiteral("File too large")},
         {"data file over 16 KB past the size limit", large, oldData, true,
-         [&] { return saveData(large, 2000); }},
+         [&] { return saveData(large, 2000); }, QStringLiteral("File too large")},
         {"settings file past the size limit", Ini_File, settings, false,
          [&] {
              Outcome outcome;
@@ -219,8 +243,16 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
              Outcome outcome;
              outcome.skipped = !folderRefusesFiles(locked);
              return outcome.skipped ? outcome : saveData(inLocked, 3);
-         }},
+         },
+         QStringLiteral("Permission denied")},
     };
+    if (givenAway) {
+        rows.push_back({"data file owned by another user in a sticky folder", inSticky, oldData,
+                        true, [&] { return saveData(inSticky, 3); },
+                        QStringLiteral("Operation not permitted")});
+    } else {
+        std::cout << "[          ] not run as root: the refused rename is not tried\n";
+    }
     std::vector<std::function<Outcome()>> saves;
     for (const Row &row : rows) {
         saves.push_back(row.save);
@@ -251,10 +283,13 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
                                   QStringLiteral(".\n");
             EXPECT_TRUE(failure.startsWith(start)) << failure.toStdString();
             EXPECT_GT(failure.size(), start.size()) << "the reason follows";
+            EXPECT_TRUE(failure.endsWith(row.reason)) << failure.toStdString();
         }
     }
     EXPECT_TRUE(contents(dir.filePath(QStringLiteral("Tavviks.ini"))) == settings)
         << "no folder is remembered after a failed save";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), filesBefore) << "no temporary file left";
     EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{QStringLiteral("class.rtd")});
+    EXPECT_EQ(QDir(sticky).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("class.rtd")});
 }

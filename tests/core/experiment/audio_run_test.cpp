@@ -72,6 +72,19 @@ TEST_F(AudioRun, CueStartsTheWatchThenArmsThenLoopsTheSound)
     EXPECT_EQ(timers.interval(Walker_Delay_Timer), 4000);
 }
 
+TEST_F(AudioRun, PressReadsTheWatchBeforeItStopsTheSound)
+{
+    experiment.cmdStartAudio_Click();
+    cue(Audio_Cue_Timer);
+    ASSERT_TRUE(soundPlaying());
+    const int before = clock.readings();
+    watchCallOrder();
+    pressListener(380);
+    EXPECT_EQ(clock.readings(), before + 1);
+    EXPECT_EQ(callOrder, (std::vector<std::string>{"read clock", "stop sound"}));
+    EXPECT_EQ(experiment.Audio_Times()[1], 0.38f);
+}
+
 TEST_F(AudioRun, CueDueWhileTheWalkerWalksIsPostponed)
 {
     experiment.cmdStartAudio_Click();
