@@ -316,12 +316,19 @@ QSize MainFrm::minimumClientSize() const
     return MinimumOuterSize - frameMargins();
 }
 
+void MainFrm::noteRestoreSize()
+{
+    m_restoreSize.note(size(), isMaximized() || isFullScreen());
+}
+
 void MainFrm::applySizeLimits()
 {
     // A maximised window's frame (often a title bar alone) says nothing of the frame it gets
     // back: its minimum stays, or the manager restores it to a size grown by the difference.
+    // Nor does the frame read just after a restore, which may still be the maximised one.
+    noteRestoreSize();
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        setMinimumSize(minimumClientSize());
+        setMinimumSize(m_restoreSize.bound(minimumClientSize()));
     }
     // At most the screen; a screen smaller than the minimum window sets no maximum (the two
     // limits would contradict each other). The maximum never goes below the present size: a
@@ -402,8 +409,13 @@ void MainFrm::showEvent(QShowEvent *event)
 void MainFrm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    // A maximise is noted before the manager's resize, with the size it will give back.
+    noteRestoreSize();
     // Restored from the task bar: the layout skipped while minimised is made now.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+    if (!isMinimized()) {
         Form_Resize();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/main_window/main_controls.h"
 #include "core/main_window/main_hooks.h"
+#include "core/main_window/restore_size.h"
 
 #include <QImage>
 #include <QSize>
@@ -104,12 +105,15 @@ private:
     void Form_Paint();
     void Ptoolbar_Resize();
     QSize frameMargins() const;
+    // Tells m_restoreSize the size and the state now.
+    void noteRestoreSize();
     bool confirmClose();
     void shutDown();
 
     std::unique_ptr<FormControls> m_form;
     MainControls m_controls;
     MainFrmHooks m_hooks;
+    RestoreSize m_restoreSize;
     std::unique_ptr<MainLayout> m_layout;
     std::unique_ptr<ResultsLists> m_results;
     std::unique_ptr<ViewCommands> m_views;

@@ -12,7 +12,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Sizes in failure messages as "785x637".
+inline void PrintTo(QSize size, std::ostream *out)
+{
+    *out << size.width() << 'x' << size.height();
+}
 
 // The main window on the frame and the screen a test gives it.
 class FramedWindow : public MainFrm

@@ -171,6 +171,140 @@ TEST(MainWindowLoad, MaximisingAndRestoringLeaveTheSizeToTheWindowManager)
     EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
     EXPECT_EQ(window.minimumSize(), QSize(783, 631));
 }
+
+// One thing a window manager does to the window, as the window learns of it: a new state (the
+// platform's size for it comes with it), a new frame (read by the window at its next move or
+// resize), a move or a resize. A resize keeps to the window's minimum, as the manager keeps to
+// the minimum it was last told.
+struct ManagerStep
+{
+    enum Kind { State, Frame, Move, Resize } kind;
+    Qt::WindowStates state = Qt::WindowNoState;
+    QSize size; // the frame or the size
+    QPoint position;
+};
+
+ManagerStep stateStep(Qt::WindowStates state)
+{
+    return {ManagerStep::State, state, {}, {}};
+}
+
+ManagerStep frameStep(QSize frame)
+{
+    return {ManagerStep::Frame, {}, frame, {}};
+}
+
+ManagerStep moveStep(QPoint position)
+{
+    return {ManagerStep::Move, {}, {}, position};
+}
+
+ManagerStep resizeStep(QSize size)
+{
+    return {ManagerStep::Resize, {}, size, {}};
+}
+
+void deliver(FramedWindow &window, const ManagerStep &step)
+{
+    switch (step.kind) {
+    case ManagerStep::State:
+        window.setWindowState(step.state);
+        QCoreApplication::processEvents();
+        break;
+    case ManagerStep::Frame:
+        window.frame = step.size;
+        break;
+    case ManagerStep::Move: {
+        QMoveEvent moved(step.position, window.pos());
+        QCoreApplication::sendEvent(&window, &moved);
+        break;
+    }
+    case ManagerStep::Resize:
+        window.resize(step.size);
+        break;
+    }
+}
+
+TEST(MainWindowLoad, RestoreGivesBackTheSizeBeforeMaximiseWhateverTheOrderOfTheManagersReports)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+
+    // Openbox: a frame of 2 x 25 pixels, maximised a title bar of 19 alone. Its new state comes
+    // first; the frame that goes with it may reach the window at any later step, and a frame
+    // the window did not read while maximised may be the one it reads first once restored.
+    const QSize normalFrame(2, 25);
+    const QSize maximisedFrame(0, 19);
+    const QSize smallest(783, 631);
+    const std::vector<ManagerStep> maximise = {stateStep(Qt::WindowMaximized),
+                                               frameStep(maximisedFrame), moveStep(QPoint(0, 0))};
+    const std::vector<ManagerStep> maximiseUnread = {
+        stateStep(Qt::WindowMaximized), moveStep(QPoint(-1, -1)), frameStep(maximisedFrame)};
+    struct Row
+    {
+        const char *name;
+        std::vector<ManagerStep> maximise;
+        std::vector<ManagerStep> restore;
+    };
+    const Row rows[] = {
+        {"a move on the maximised frame, then the normal frame",
+         maximise,
+         {stateStep(Qt::WindowNoState), moveStep(QPoint(569, 233)), frameStep(normalFrame),
+          resizeStep(smallest), moveStep(QPoint(568, 232))}},
+        {"a move and a resize on the maximised frame, then the normal frame",
+         maximise,
+         {stateStep(Qt::WindowNoState), moveStep(QPoint(569, 233)), resizeStep(smallest),
+          frameStep(normalFrame), moveStep(QPoint(568, 232))}},
+        {"the normal frame at the first move",
+         maximise,
+         {stateStep(Qt::WindowNoState), frameStep(normalFrame), moveStep(QPoint(568, 232)),
+          resizeStep(smallest)}},
+        {"the normal frame before the state",
+         maximise,
+         {frameStep(normalFrame), moveStep(QPoint(568, 232)), stateStep(Qt::WindowNoState),
+          resizeStep(smallest)}},
+        {"the maximised frame read first after the restore",
+         maximiseUnread,
+         {stateStep(Qt::WindowNoState), moveStep(QPoint(569, 233)), frameStep(normalFrame),
+          resizeStep(smallest), moveStep(QPoint(568, 232))}},
+        {"the frame from before the maximise, the maximised one, then the normal one",
+         maximiseUnread,
+         {frameStep(normalFrame), stateStep(Qt::WindowNoState), frameStep(maximisedFrame),
+          moveStep(QPoint(569, 233)), frameStep(normalFrame), resizeStep(smallest),
+          moveStep(QPoint(568, 232))}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FramedWindow window;
+        window.frame = normalFrame;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.resize(1, 1);
+        ASSERT_EQ(window.size(), smallest);
+
+        // Three rounds: what one round teaches the window must not spoil the next.
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            for (const ManagerStep &step : row.maximise) {
+                deliver(window, step);
+            }
+            ASSERT_TRUE(window.isMaximized());
+            ASSERT_GT(window.height(), smallest.height());
+            for (const ManagerStep &step : row.restore) {
+                deliver(window, step);
+                // The manager keeps the restored window to the minimum it is told.
+                EXPECT_TRUE(smallest.expandedTo(window.minimumSize()) == smallest)
+                    << testing::PrintToString(window.minimumSize());
+            }
+            EXPECT_FALSE(window.isMaximized());
+            EXPECT_EQ(window.size(), smallest);
+            EXPECT_EQ(window.minimumSize(), smallest);
+            EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
+        }
+    }
+}
 } // namespace
 
 namespace {
