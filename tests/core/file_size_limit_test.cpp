@@ -2,6 +2,8 @@
 // process of its own whose files may not grow past the limit and where the signal such a write
 // raises has its default action (ending the process), as in a shell. The dialogs answer from a
 // script (tests/scripted_program).
+#include "tests/support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,19 +15,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A data file of `count` visual results.
 QByteArray dataFile(int count)

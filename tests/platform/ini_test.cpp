@@ -17,14 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVVIK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVVIK_SANITIZED 1
-#endif
-#endif
-
 namespace {
 
 class IniTest : public ::testing::Test

@@ -7,6 +7,15 @@
 #include <fstream>
 #include <string>
 
+// Defined where the sanitizers run: their own memory hides what a test measures.
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVVIK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVVIK_SANITIZED 1
+#endif
+#endif
+
 namespace peak_memory {
 
 inline long statusField(const char *field)

@@ -4,6 +4,7 @@
 #include "common/settings_file.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/core/data_files/fake_data_file_host.h"
+#include "tests/support/peak_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@
 #include <unistd.h>
 
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVVIK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVVIK_SANITIZED 1
-#endif
-#endif
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/core/data_files/fake_data_file_host.h"
 
+#include "tests/support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -161,19 +163,6 @@ bool folderRefusesFiles(const QString &folder)
     ::close(fd);
     ::unlink(probe.constData());
     return false;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 } // namespace
