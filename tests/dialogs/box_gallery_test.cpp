@@ -53,6 +53,14 @@ void save(const QImage &image, const QString &name)
 TEST(BoxGalleryTest, MessageBoxes)
 {
     const QSize screen = screenSize();
+    const MsgBoxRequest outliersAtAnEdge{
+        .mPrompt = QStringLiteral("An outlier is an observation in a data set which is far "
+                                  "removed in value from the others in the data set."),
+        .mFlags = 64,
+        .mCaption = QStringLiteral("Outliers"),
+        .mColor = rgbColor(227, 207, 207),
+        .Intensity = 60,
+        .iWidth = 8055};
     struct Row
     {
         const char *file;
@@ -131,23 +139,9 @@ TEST(BoxGalleryTest, MessageBoxes)
           .iWidth = 8055},
          {150, 100}},
         // At the screen's edges the box moves on: every line, the rim and the shadow show.
-        {"msgbox_outliers_left_edge",
-         {.mPrompt = QStringLiteral("An outlier is an observation in a data set which is far "
-                                    "removed in value from the others in the data set."),
-          .mFlags = 64,
-          .mCaption = QStringLiteral("Outliers"),
-          .mColor = rgbColor(227, 207, 207),
-          .Intensity = 60,
-          .iWidth = 8055},
-         {4, 100}},
+        {"msgbox_outliers_left_edge", outliersAtAnEdge, {4, 100}},
         {"msgbox_outliers_right_edge",
-         {.mPrompt = QStringLiteral("An outlier is an observation in a data set which is far "
-                                    "removed in value from the others in the data set."),
-          .mFlags = 64,
-          .mCaption = QStringLiteral("Outliers"),
-          .mColor = rgbColor(227, 207, 207),
-          .Intensity = 60,
-          .iWidth = 8055},
+         outliersAtAnEdge,
          {screen.width() - 4, screen.height() - 60}},
     };
     for (const Row &row : rows) {

@@ -1,6 +1,7 @@
 #include "platform/sound/audio_output.h"
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/pcm_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -138,16 +139,6 @@ std::unique_ptr<QtAudioOutput> outputOn(SoundServer &server)
         ++server.sinksMade;
         return std::make_unique<Sink>(server);
     });
-}
-
-QByteArray rampSamples(int frames)
-{
-    QByteArray samples;
-    for (int i = 0; i < frames; ++i) {
-        const qint16 value = qint16(i);
-        samples.append(reinterpret_cast<const char *>(&value), 2);
-    }
-    return samples;
 }
 
 constexpr WaveFormat CueFormat{22050, 1, 16};

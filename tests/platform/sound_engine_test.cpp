@@ -3,6 +3,7 @@
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/pcm_source.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/pcm_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -149,16 +150,6 @@ private:
     int m_rate = 0;
     int m_channels = 0;
 };
-
-QByteArray rampSamples(int frames)
-{
-    QByteArray samples;
-    for (int i = 0; i < frames; ++i) {
-        const qint16 value = qint16(i);
-        samples.append(reinterpret_cast<const char *>(&value), 2);
-    }
-    return samples;
-}
 
 } // namespace
 

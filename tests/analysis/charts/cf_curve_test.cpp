@@ -32,6 +32,16 @@ std::vector<RecordedText> textsIn(const RecordingCanvas &canvas, OleColor color)
     return result;
 }
 
+// A term's results from 0.15 s to 1.69 s, each time one to seven times.
+Values termResults()
+{
+    Values term;
+    for (int v = 15; v <= 169; ++v) {
+        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
+    }
+    return term;
+}
+
 } // namespace
 
 TEST(CfCurve, WorkedExampleScalesAndPoints)
@@ -309,10 +319,7 @@ TEST(CfCurve, TitlesAndScaleNumbersNeverOverlapAndStayInside)
         const char *name;
         Values data;
     };
-    Values term;
-    for (int v = 15; v <= 169; ++v) {
-        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
-    }
+    const Values term = termResults();
     const Row rows[] = {
         {"worked example", {23, 37, 40, 49, 50, 112}},
         {"a class around 0.4 s", {28, 31, 33, 35, 36, 38, 40, 41, 44, 52}},
@@ -352,10 +359,7 @@ TEST(CfCurve, ReadOffValuesAndLinesKeepClearOfEveryText)
         const char *name;
         Values data;
     };
-    Values term;
-    for (int v = 15; v <= 169; ++v) {
-        term.insert(term.end(), static_cast<std::size_t>(1 + (v % 7)), v);
-    }
+    const Values term = termResults();
     const Row rows[] = {
         {"quartiles close together: 32, 35 and 38", {31, 32, 33, 34, 35, 36, 37, 38}},
         {"one value: all three within 6 hundredths", {41}},
