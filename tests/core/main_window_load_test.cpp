@@ -6,6 +6,7 @@
 #include "platform/forms/picture_box.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST(MainWindowLoad, MaximisingAndRestoringLeaveTheSizeToTheWindowManager)
     // the window may fill the screen, and keeps the minimum of its normal frame for when it is
     // restored.
     window.setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(window.isMaximized());
+    ASSERT_TRUE(waitUntil([&] { return window.isMaximized(); }, "the window to be maximised"));
     window.frame = QSize(0, 19);
     QMoveEvent framed(QPoint(0, 19), window.pos());
     QCoreApplication::sendEvent(&window, &framed);
@@ -324,7 +325,7 @@ TEST(MainWindowLoad, NothingMovesWhileMinimisedAndRestoringLaysOutAgain)
 
     f.window->setWindowState(Qt::WindowNoState);
     // 60 pixels taller: the panel stays centred below the toolbar, 450 twips lower.
-    QTRY_COMPARE(c.P3->Top(), top + 450);
+    ASSERT_TRUE(waitUntilEqual([&] { return c.P3->Top(); }, top + 450, "the panel's top"));
     EXPECT_EQ(c.P3->Left(), left);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/timers/fake_timer_host.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(AutoBoxTest, ItClosesItselfWhenItsTimeIsUp)
     EXPECT_TRUE(box->isVisible());
     timers.advance(1);
     EXPECT_FALSE(box->isVisible());
-    QTRY_VERIFY(box.isNull());
+    EXPECT_TRUE(waitUntil([&] { return box.isNull(); }, "the box to be deleted"));
 }
 
 TEST_F(AutoBoxTest, TimeZeroStaysUntilTheCloseMarkIsClicked)
@@ -79,7 +80,7 @@ TEST_F(AutoBoxTest, TimeZeroStaysUntilTheCloseMarkIsClicked)
     ASSERT_TRUE(box->isVisible());
     QTest::mouseClick(box->command1(), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_FALSE(box->isVisible());
-    QTRY_VERIFY(box.isNull());
+    EXPECT_TRUE(waitUntil([&] { return box.isNull(); }, "the box to be deleted"));
 }
 
 TEST_F(AutoBoxTest, ATimeOutsideZeroToThirtyTwoIsRefusedBeforeAnythingShows)

@@ -9,6 +9,7 @@
 #include "platform/timers/fake_timer_host.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -275,8 +276,12 @@ TEST(BoxGalleryTest, ABalloonOnARealScreen)
     // The window system draws the shaped window in its own time.
     const QPoint inBody = form.pos() + QPoint(4, form.height() / 2);
     QImage screen;
-    QTRY_VERIFY((screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
-                 screen.pixelColor(inBody) == QColor(227, 207, 207)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return screen.pixelColor(inBody) == QColor(227, 207, 207);
+        },
+        "the balloon's colour on the screen"));
     save(screen, QStringLiteral("xvfb_balloon"));
 }
 

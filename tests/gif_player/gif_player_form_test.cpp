@@ -2,6 +2,7 @@
 #include "controls/gif_player/gif_player_controls.h"
 #include "platform/forms/form_loader.h"
 #include "tests/gif_player/gif_test_data.h"
+#include "tests/support/wait_until.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,7 +98,8 @@ TEST(GifPlayerForm, RunTimeLoadCopiesElementZero)
     EXPECT_EQ(pressed, std::vector<int>{1});
 
     form.row()->Unload(1);
-    QTRY_COMPARE(form.row()->Count(), 1);
+    EXPECT_TRUE(
+        waitUntilEqual([&] { return form.row()->Count(); }, 1, "the count of the control array"));
 }
 
 TEST(GifPlayerForm, testNoRestartWhenTheContainerIsShownAgain)

@@ -4,6 +4,7 @@
 #include "platform/forms/property_bag.h"
 #include "platform/picture/picture_loader.h"
 #include "tests/gif_player/gif_test_data.h"
+#include "tests/support/wait_until.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -315,16 +316,16 @@ TEST(GifPlayer, DelayedBuild)
 {
     auto one = loadedPlayer(readFixture("one_frame.gif"), 1);
     EXPECT_TRUE(one->isBuildPending()) << "the 20 ms build runs for one frame as well";
-    QTRY_VERIFY(!one->isBuildPending());
+    ASSERT_TRUE(waitUntil([&] { return !one->isBuildPending(); }, "the frames to be built"));
     EXPECT_FALSE(one->isTimerActive()) << "one frame never gets a frame timer";
     EXPECT_EQ(one->Action(), 0);
 
     auto played = loadedPlayer(threeFrames(), 1);
-    QTRY_VERIFY(!played->isBuildPending());
+    ASSERT_TRUE(waitUntil([&] { return !played->isBuildPending(); }, "the frames to be built"));
     EXPECT_EQ(played->Action(), 1);
 
     auto still = loadedPlayer(threeFrames(), 2);
-    QTRY_VERIFY(!still->isBuildPending());
+    ASSERT_TRUE(waitUntil([&] { return !still->isBuildPending(); }, "the frames to be built"));
     EXPECT_EQ(still->Action(), 0) << "DelayAnimation 2 waits for the host";
     still->show();
     EXPECT_EQ(still->Action(), 1) << "showing the control starts it";
@@ -513,13 +514,13 @@ TEST_F(Download, RefusesShortAndForeignData)
         QSignalSpy failed(&player, &GifPlayer::RemoteLoadFailure);
         QSignalSpy complete(&player, &GifPlayer::RemoteLoadComplete);
         player.LoadAnimatedGIF_Remote(write(row.bytes));
-        QTRY_COMPARE(failed.count(), 1);
+        EXPECT_TRUE(waitUntilEqual([&] { return failed.count(); }, 1, "the failures reported"));
         EXPECT_EQ(complete.count(), 0);
     }
     Player missing;
     QSignalSpy failed(&missing, &GifPlayer::RemoteLoadFailure);
     missing.LoadAnimatedGIF_Remote(QUrl::fromLocalFile(m_dir.filePath("none.gif")).toString());
-    QTRY_COMPARE(failed.count(), 1);
+    EXPECT_TRUE(waitUntilEqual([&] { return failed.count(); }, 1, "the failures reported"));
 }
 
 TEST_F(Download, LoadsUnlessTheHostCancels)
@@ -536,12 +537,12 @@ TEST_F(Download, LoadsUnlessTheHostCancels)
                          Cancel = cancel;
                      });
     player.LoadAnimatedGIF_Remote(write(upper));
-    QTRY_COMPARE(player.FrameCount(), 3);
+    ASSERT_TRUE(waitUntilEqual([&] { return player.FrameCount(); }, 3, "the frames loaded"));
     EXPECT_FLOAT_EQ(width, 90);
 
     cancel = true;
     player.LoadAnimatedGIF_Remote(write(readFixture("one_frame.gif")));
-    QTRY_COMPARE(width, 60.0f);
+    ASSERT_TRUE(waitUntilEqual([&] { return width; }, 60.0f, "the width reported"));
     EXPECT_EQ(player.FrameCount(), 3) << "a refused download leaves the GIF as it was";
     PropertyBag bag;
     player.WriteProperties(bag);
@@ -611,7 +612,7 @@ TEST(GifPlayer, RowAnimalTakesItsStimulusPose)
     ASSERT_TRUE(player.LoadAnimatedGIF_Array(row1));
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QTRY_VERIFY(!player.isBuildPending());
+    ASSERT_TRUE(waitUntil([&] { return !player.isBuildPending(); }, "the frames to be built"));
     EXPECT_EQ(player.FrameCount(), 4);
     EXPECT_EQ(player.size(), QSize(90, 322));
 
@@ -674,7 +675,7 @@ TEST(GifPlayer, PlaysOnItsOwnTimerUntilTheLoopsEnd)
     player->setMinFrameDelay(10);
     QSignalSpy ended(player.get(), &GifPlayer::LoopsEnded);
     player->setAction(4);
-    QTRY_COMPARE(ended.count(), 1);
+    ASSERT_TRUE(waitUntilEqual([&] { return ended.count(); }, 1, "the ends of the loops reported"));
     EXPECT_EQ(player->currentFrame(), 1);
     EXPECT_EQ(player->Action(), 0);
     EXPECT_FALSE(player->isTimerActive()) << "no timer is left after the last loop";

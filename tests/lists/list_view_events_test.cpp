@@ -1,5 +1,6 @@
 #include "list_view_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wait_until.h"
 
 #include "platform/forms/active_control.h"
 #include "platform/listview/list_view_delegate.h"
@@ -233,8 +234,9 @@ TEST(ListViewEvents, TrackSelectSelectsTheItemTheMouseRestsOn)
     EventLog log(host.view);
     QTest::mouseMove(host.items()->viewport(), rowCentre(host, 1));
     // The pointer's move reaches the window through the window system's queue.
-    QTRY_COMPARE(host.view->listView()->hotItem(), 1);
-    QTRY_VERIFY(host.view->ItemSelected(1));
+    ASSERT_TRUE(
+        waitUntilEqual([&] { return host.view->listView()->hotItem(); }, 1, "the hot item"));
+    ASSERT_TRUE(waitUntil([&] { return host.view->ItemSelected(1); }, "item 1 to be selected"));
     EXPECT_TRUE(log.names.contains(QStringLiteral("ItemClick(1)"))) << log.text();
 }
 
@@ -409,7 +411,8 @@ TEST(ListViewEvents, LabelEditing)
             QTest::keyClicks(editor, QStringLiteral("new"));
             QTest::keyClick(editor, row.escape ? Qt::Key_Escape : Qt::Key_Return);
             // The editor ends the edit on its next turn of the event loop.
-            QTRY_VERIFY(!host.view->listView()->editControl());
+            EXPECT_TRUE(waitUntil([&] { return !host.view->listView()->editControl(); },
+                                  "the editor to close"));
             EXPECT_EQ(reported, row.newString);
         }
         EXPECT_EQ(host.view->ItemText(1), row.label);

@@ -1,5 +1,6 @@
 #include "list_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -325,7 +326,7 @@ TEST(OwnerListMouseTest, HoldingTheButtonOutsideScrolls)
     }
 
     moveTo(list, {30, height + 30});
-    QTRY_COMPARE(list.ListIndex(), 9);
+    ASSERT_TRUE(waitUntilEqual([&] { return list.ListIndex(); }, 9, "the list index"));
     EXPECT_EQ(list.TopIndex(), 6);
     release(list, 0);
     EXPECT_FALSE(list.isAutoScrolling());
@@ -340,7 +341,7 @@ TEST(OwnerListMouseTest, DragBelowInMultipleSelectionMarksThePassedRows)
     list.setSelectMode(1);
     press(list, 2);
     moveTo(list, {30, list.hWnd()->height() + 40});
-    QTRY_COMPARE(list.ListIndex(), 9);
+    ASSERT_TRUE(waitUntilEqual([&] { return list.ListIndex(); }, 9, "the list index"));
     release(list, 0);
     EXPECT_EQ(selectedIndexes(list), (Indexes{2, 3, 4, 5, 6, 7, 8, 9}));
 }

@@ -4,6 +4,7 @@
 #include "platform/sound/pcm_source.h"
 #include "platform/sound/wave_parser.h"
 #include "tests/support/pcm_samples.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,8 @@ TEST(AudioSinkEngine, PreparedSoundIsHandedToTheOpenOutputBeforePlayReturns)
     engine.play(wave, false);
     EXPECT_EQ(log.opens, 1) << "the output stays open between sounds";
     EXPECT_EQ(log.written, samples.left(4096));
-    QTRY_COMPARE(log.written.size(), samples.size());
+    ASSERT_TRUE(
+        waitUntilEqual([&] { return log.written.size(); }, samples.size(), "the bytes written"));
     EXPECT_EQ(log.written, samples);
 }
 
@@ -174,7 +176,8 @@ TEST(AudioSinkEngine, LoopRepeatsUntilStoppedAndStopDropsWhatIsQueued)
     AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
     const QByteArray samples = rampSamples(300);
     engine.play(waveFileBytes({22050, 1, 16}, samples), true);
-    QTRY_VERIFY(log.written.size() > 3 * samples.size());
+    ASSERT_TRUE(waitUntil([&] { return log.written.size() > 3 * samples.size(); },
+                          "more than three passes of the loop"));
     EXPECT_EQ(log.written.left(2 * samples.size()), samples + samples);
     engine.stop();
     EXPECT_EQ(log.discards, 1);
@@ -190,7 +193,8 @@ TEST(AudioSinkEngine, WhatTheOutputDoesNotTakeGoesFirstNextTime)
     AudioSinkEngine engine(nullptr, std::make_unique<FakeAudioOutput>(log));
     const QByteArray samples = rampSamples(3000);
     engine.play(waveFileBytes({22050, 1, 16}, samples), false);
-    QTRY_COMPARE(log.written.size(), samples.size());
+    ASSERT_TRUE(
+        waitUntilEqual([&] { return log.written.size(); }, samples.size(), "the bytes written"));
     EXPECT_EQ(log.written, samples);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/timers/fake_timer_host.h"
 #include "platform/timers/timer_host.h"
+#include "tests/support/wait_until.h"
 
 #include <QTest>
 
@@ -54,7 +55,7 @@ TEST(QtTimerHost, FiresItsIdOnTheEventLoopUntilKilled)
     });
     host.setTimer(20482, 10);
     EXPECT_TRUE(host.isPending(20482));
-    QTRY_COMPARE(fired, 2);
+    ASSERT_TRUE(waitUntilEqual([&] { return fired; }, 2, "the calls of the timer"));
     EXPECT_FALSE(host.isPending(20482));
     host.setTimer(5, 10);
     host.setTimer(5, 10);

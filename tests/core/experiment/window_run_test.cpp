@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/sound/fake_sound_engine.h"
 #include "tests/support/test_support.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -190,9 +191,10 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     // The walker's delay is over: it walks in from the right on the window's timers.
     experiment().Stimulus_TimerProc(Walker_Delay_Timer);
     const float parking = c().P5->Width();
-    QTRY_VERIFY_WITH_TIMEOUT(c().GifPlayer2->Left() < parking * 0.6f, 10'000);
+    ASSERT_TRUE(waitUntil([&] { return c().GifPlayer2->Left() < parking * 0.6f; },
+                          "the walker to pass three fifths of the panel", 10'000));
     save(QStringLiteral("experiment_walker.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
+    ASSERT_TRUE(waitUntil([] { return !Walk_Busy; }, "the walk's end", 20'000));
     EXPECT_EQ(c().GifPlayer2->Left(), parking);
 
     press(c().cmdStartAudio);
@@ -200,7 +202,7 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
 
     // A press already queued when the cue comes is handled after the cue has started the
     // watch and armed the listener: it times from this cue, never from an earlier start.
-    QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
+    ASSERT_TRUE(waitUntil([] { return !Walk_Busy; }, "the walk's end", 20'000));
     const QPoint centre = c().ucgif->rect().center();
     QCoreApplication::postEvent(
         c().ucgif, new QMouseEvent(QEvent::MouseButtonPress, centre, c().ucgif->mapToGlobal(centre),
@@ -209,13 +211,13 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
     experiment().Stimulus_TimerProc(Audio_Cue_Timer);
     EXPECT_EQ(c().cl5->ListCount(), 0);
     clock.setNext(5'000'000'000 + 100'000'000);
-    QTRY_COMPARE(c().cl5->ListCount(), 1);
+    ASSERT_TRUE(waitUntilEqual([&] { return c().cl5->ListCount(); }, 1, "the attempts listed"));
     EXPECT_EQ(c().cl5->ItemText(0), "1)    0.1");
     QTest::mouseRelease(c().ucgif, Qt::LeftButton, {}, centre);
 
     for (int i = 1; i < 4; ++i) {
         // The walker may set off between attempts; the cue waits for it.
-        QTRY_VERIFY_WITH_TIMEOUT(!Walk_Busy, 20'000);
+        ASSERT_TRUE(waitUntil([] { return !Walk_Busy; }, "the walk's end", 20'000));
         clock.setNext(0);
         experiment().Stimulus_TimerProc(Audio_Cue_Timer);
         ASSERT_TRUE(experiment().listenerArmed());
@@ -225,7 +227,8 @@ TEST_F(WindowRun, CompareRunWithTheWalkerAndTheAudioPanel)
         press(c().ucgif);
         EXPECT_EQ(sound.calls().back().kind, FakeSoundEngine::Call::Stop);
     }
-    QTRY_VERIFY(c().cmdadd[0]->Visible());
+    ASSERT_TRUE(
+        waitUntil([&] { return c().cmdadd[0]->Visible(); }, "the first add button to show"));
     EXPECT_EQ(c().cl5->ListCount(), 4);
     EXPECT_EQ(c().l9->Caption(),
               "Average reaction time \nVisual: 0.3 seconds\nAudio: 0.2125 seconds");
