@@ -4,6 +4,7 @@
 
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <QtEndian>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -187,15 +187,18 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
 
 TEST(LoadWaveFile, UnreadableFileIsRefused)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files of mode 000";
-    }
     QTemporaryDir dir;
     const QString path = writeFile(dir, "locked.wav", shortWave);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    Sounds = {};
-    EXPECT_FALSE(Load_Wave_File(path, 4));
-    EXPECT_TRUE(Sounds.Sound4_Data.isEmpty());
+    ASSERT_TRUE(giveToUnprivilegedUser(dir.path()));
+    const std::optional<std::string> skipped = runUnprivileged([&] {
+        Sounds = {};
+        EXPECT_FALSE(Load_Wave_File(path, 4));
+        EXPECT_TRUE(Sounds.Sound4_Data.isEmpty());
+    });
+    if (skipped) {
+        GTEST_SKIP() << *skipped;
+    }
 }
 
 TEST(PlaySound, PlaysTheNumberedSoundAndStops)

@@ -5,6 +5,7 @@
 #include "core/summaries.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/sound/fake_sound_engine.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 namespace {
 
@@ -113,17 +112,22 @@ TEST_F(StartupTest, SettingsFileThatCannotBeCreatedEndsTheProgram)
 
 TEST_F(StartupTest, UnwritableDocumentsFolderEndsTheProgram)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into every folder";
-    }
-    QFile::setPermissions(m_docs.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const StartupResult result = Start_Up(QStringLiteral("/opt/tavvik"), m_docs.path());
+    ASSERT_TRUE(giveToUnprivilegedUser(m_docs.path()));
+    ASSERT_TRUE(
+        QFile::setPermissions(m_docs.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const std::optional<std::string> skipped = runUnprivileged([&] {
+        const StartupResult result = Start_Up(QStringLiteral("/opt/tavvik"), m_docs.path());
+        EXPECT_EQ(result.window, nullptr);
+        EXPECT_EQ(result.exitCode, 1);
+        ASSERT_EQ(m_dialogs.messages().size(), 1u);
+        EXPECT_EQ(m_dialogs.messages()[0].title, QStringLiteral("Can't find ini file"));
+    });
     QFile::setPermissions(m_docs.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(result.window, nullptr);
-    EXPECT_EQ(result.exitCode, 1);
-    ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages()[0].title, QStringLiteral("Can't find ini file"));
+    if (skipped) {
+        GTEST_SKIP() << *skipped;
+    }
+    EXPECT_FALSE(QFile::exists(m_docs.filePath(QStringLiteral("Tavviks.ini"))));
 }
 
 TEST(Startup, ProgramFolderGetsOneTrailingSeparator)

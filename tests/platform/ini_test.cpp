@@ -4,6 +4,7 @@
 #include "tests/support/peak_memory.h"
 #include "tests/support/test_support.h"
 #include "tests/support/text_encodings.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -212,15 +213,18 @@ TEST_F(IniTest, WriteFailsWhereNoFileCanBe)
 
 TEST_F(IniTest, UnreadableFileIsNeverReplaced)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     const QByteArray before = "[S]\r\nK=1\r\nOther=2\r\n";
     writeBytes(path(), before);
-    QFile::setPermissions(path(), QFileDevice::WriteOwner);
-    EXPECT_FALSE(
-        writeProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("9"), path()));
+    ASSERT_TRUE(giveToUnprivilegedUser(m_dir.path()));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    const std::optional<std::string> skipped = runUnprivileged([&] {
+        EXPECT_FALSE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                        QStringLiteral("9"), path()));
+    });
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (skipped) {
+        GTEST_SKIP() << *skipped;
+    }
     EXPECT_EQ(readBytes(path()), before);
 }
 

@@ -9,128 +9,36 @@
 #include "tests/core/data_files/fake_data_file_host.h"
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
-#include <iostream>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Files of the child process may not grow past this.
+// Files of the saving process may not grow past this.
 constexpr rlim_t FileSizeLimit = 1024;
+
+const QByteArray OldData =
+    "[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=1\r\nSample=0\r\n[DATA]\r\nData1=0.25\r\n";
 
 // What one save did, as seen by its caller.
 struct Outcome
 {
     QStringList messages; // the texts of the message boxes shown
     bool saved = false;   // the data counts as saved, or the setting was written
-    bool skipped = false; // the fault could not be set up here
 };
-
-QDataStream &operator<<(QDataStream &out, const Outcome &outcome)
-{
-    return out << outcome.messages << outcome.saved << outcome.skipped;
-}
-
-QDataStream &operator>>(QDataStream &in, Outcome &outcome)
-{
-    return in >> outcome.messages >> outcome.saved >> outcome.skipped;
-}
-
-// Another user's id, for files this process did not make.
-constexpr uid_t OtherUser = 65534;
-
-// Lets a process running as root obey the files' permission bits and a sticky folder's rule
-// (only a file's or the folder's owner may replace a file in it), as any user's does.
-void dropPermissionOverride()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return;
-    }
-    const quint32 overrides =
-        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
-    data[0].effective &= ~overrides;
-    data[0].permitted &= ~overrides;
-    ::syscall(SYS_capset, &header, data);
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0) {
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-// Runs every one of `saves` in a child process whose files cannot grow past FileSizeLimit (a
-// write past it fails instead of ending the process) and which obeys the permission bits; the
-// outcomes, in order, or nothing when the child did not end normally.
-std::optional<std::vector<Outcome>>
-runUnderFaults(const std::vector<std::function<Outcome()>> &saves)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        // As Main sets it for the program (file_size_limit_test runs the program's own start-up
-        // under a limit; this process never ran it).
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{FileSizeLimit, FileSizeLimit};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        dropPermissionOverride();
-        QByteArray out;
-        QDataStream stream(&out, QIODevice::WriteOnly);
-        for (const auto &save : saves) {
-            stream << save();
-        }
-        ::_exit(writeAll(fds[1], out) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    QByteArray in;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        in.append(buffer, n);
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    std::vector<Outcome> outcomes(saves.size());
-    QDataStream stream(in);
-    for (Outcome &outcome : outcomes) {
-        stream >> outcome;
-    }
-    return stream.status() == QDataStream::Ok ? std::optional(outcomes) : std::nullopt;
-}
 
 // Save_Data of `count` results over `file`, the overwrite confirmed.
 Outcome saveData(const QString &file, int count)
@@ -165,46 +73,9 @@ bool folderRefusesFiles(const QString &folder)
     return false;
 }
 
-} // namespace
-
-TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
+class SaveFaults : public ::testing::Test
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QByteArray settings = "[Settings]\r\n";
-    for (int i = 0; i < 60; ++i) {
-        settings += QStringLiteral("Colour%1=16777215\r\n").arg(i).toLatin1();
-    }
-    ASSERT_GT(settings.size(), qsizetype(FileSizeLimit));
-    const QString savedIni = Ini_File;
-    Ini_File = dir.filePath(QStringLiteral("Tavviks.ini"));
-    write(Ini_File, settings);
-    const QByteArray oldData =
-        "[RTDINFO]\r\nViks=3\r\nAttempts=4\r\nDataItems=1\r\nSample=0\r\n[DATA]\r\nData1=0.25\r\n";
-    const QString small = dir.filePath(QStringLiteral("small.rtd"));
-    const QString large = dir.filePath(QStringLiteral("large.rtd"));
-    const QString locked = dir.filePath(QStringLiteral("locked"));
-    const QString inLocked = locked + QStringLiteral("/class.rtd");
-    write(small, oldData);
-    write(large, oldData);
-    ASSERT_TRUE(QDir().mkdir(locked));
-    write(inLocked, oldData);
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    // A folder anyone may write in, with the sticky bit, where the folder and the old file
-    // belong to another user: the old file may be written, and the new one beside it, but the
-    // rename over the old one is refused.
-    const QString sticky = dir.filePath(QStringLiteral("shared"));
-    const QString inSticky = sticky + QStringLiteral("/class.rtd");
-    ASSERT_TRUE(QDir().mkdir(sticky));
-    write(inSticky, oldData);
-    const bool givenAway =
-        ::chmod(QFile::encodeName(sticky).constData(), 01777) == 0 &&
-        ::chmod(QFile::encodeName(inSticky).constData(), 0666) == 0 &&
-        ::chown(QFile::encodeName(inSticky).constData(), OtherUser, OtherUser) == 0 &&
-        ::chown(QFile::encodeName(sticky).constData(), OtherUser, OtherUser) == 0;
-    // Only root can give a file to another user.
-    ASSERT_TRUE(givenAway || ::geteuid() != 0);
-
+protected:
     struct Row
     {
         const char *name;
@@ -212,73 +83,147 @@ TEST(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
         QByteArray old;
         bool dataFile;
         std::function<Outcome()> save;
-        QString reason = {}; // the end of the failure message, for a data file
+        int error = 0; // what the system reports, named at the end of a data file's message
     };
-    std::vector<Row> rows = {
-        {"data file under 16 KB past the size limit", small, oldData, true,
-         [&] { return saveData(small, 200); }, QStringLiteral("File too large")},
-        {"data file over 16 KB past the size limit", large, oldData, true,
-         [&] { return saveData(large, 2000); }, QStringLiteral("File too large")},
-        {"settings file past the size limit", Ini_File, settings, false,
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedIni = Ini_File;
+        Ini_File = path(QStringLiteral("Tavviks.ini"));
+        for (int i = 0; i < 60; ++i) {
+            m_settings += QStringLiteral("Colour%1=16777215\r\n").arg(i).toLatin1();
+        }
+        ASSERT_GT(m_settings.size(), qsizetype(FileSizeLimit));
+        write(Ini_File, m_settings);
+    }
+    void TearDown() override { Ini_File = m_savedIni; }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Runs every row's save, in order, in a child process that obeys the permission bits and
+    // whose files cannot grow past FileSizeLimit (a write past it fails instead of ending the
+    // process); each must fail, say why, and leave its file as it was. Why they could not run
+    // here, when they could not.
+    [[nodiscard]] std::optional<std::string> expectEachSaveFails(const std::vector<Row> &rows)
+    {
+        const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
+        std::optional<std::string> skipped = runUnprivileged([&] {
+            // As Main sets it for the program (file_size_limit_test runs the program's own
+            // start-up under a limit; this process never ran it).
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{FileSizeLimit, FileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            for (const Row &row : rows) {
+                SCOPED_TRACE(row.name);
+                const Outcome outcome = row.save();
+                const QByteArray after = contents(row.file);
+                EXPECT_TRUE(after == row.old) << "the old file became " << after.size() << " bytes";
+                EXPECT_FALSE(outcome.saved);
+                if (row.dataFile) {
+                    expectFailureMessage(outcome, row);
+                }
+            }
+        });
+        EXPECT_TRUE(contents(Ini_File) == m_settings)
+            << "no folder is remembered after a failed save";
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), filesBefore)
+            << "no temporary file left";
+        return skipped;
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_settings = "[Settings]\r\n";
+
+private:
+    // The question whether to replace the file, then the failure with the system's reason.
+    static void expectFailureMessage(const Outcome &outcome, const Row &row)
+    {
+        EXPECT_EQ(outcome.messages.size(), 2) << outcome.messages.join('|').toStdString();
+        const QString failure = outcome.messages.value(1);
+        // The reason in the system's own words, in the language the desktop asks for, as the
+        // program shows it: Qt's text for the error (its own English for a few errors, the C
+        // library's for the rest, which is what the program's own writes report).
+        const QString expected = QStringLiteral("The data could not be saved to ") + row.file +
+                                 QStringLiteral(".\n") + qt_error_string(row.error);
+        EXPECT_EQ(failure.toStdString(), expected.toStdString());
+    }
+
+    QString m_savedIni;
+};
+
+} // namespace
+
+TEST_F(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const QString small = path(QStringLiteral("small.rtd"));
+    const QString large = path(QStringLiteral("large.rtd"));
+    const QString locked = path(QStringLiteral("locked"));
+    const QString inLocked = locked + QStringLiteral("/class.rtd");
+    write(small, OldData);
+    write(large, OldData);
+    ASSERT_TRUE(QDir().mkdir(locked));
+    write(inLocked, OldData);
+    ASSERT_TRUE(giveToUnprivilegedUser(m_dir.path()));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const std::vector<Row> rows = {
+        {"data file under 16 KB past the size limit", small, OldData, true,
+         [&] { return saveData(small, 200); }, EFBIG},
+        {"data file over 16 KB past the size limit", large, OldData, true,
+         [&] { return saveData(large, 2000); }, EFBIG},
+        {"settings file past the size limit", Ini_File, m_settings, false,
          [&] {
              Outcome outcome;
              outcome.saved =
                  Write_Ini_String(QStringLiteral("Settings"), QStringLiteral("LastSavedFolder"),
-                                  dir.path(), Ini_File);
+                                  m_dir.path(), Ini_File);
              return outcome;
          }},
-        {"data file in a folder that cannot be written", inLocked, oldData, true,
+        {"data file in a folder that cannot be written", inLocked, OldData, true,
          [&] {
-             Outcome outcome;
-             outcome.skipped = !folderRefusesFiles(locked);
-             return outcome.skipped ? outcome : saveData(inLocked, 3);
+             EXPECT_TRUE(folderRefusesFiles(locked)) << "the fault was not set up";
+             return saveData(inLocked, 3);
          },
-         QStringLiteral("Permission denied")},
+         EACCES},
     };
-    if (givenAway) {
-        rows.push_back({"data file owned by another user in a sticky folder", inSticky, oldData,
-                        true, [&] { return saveData(inSticky, 3); },
-                        QStringLiteral("Operation not permitted")});
-    } else {
-        std::cout << "[          ] not run as root: the refused rename is not tried\n";
-    }
-    std::vector<std::function<Outcome()>> saves;
-    for (const Row &row : rows) {
-        saves.push_back(row.save);
-    }
-    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
-    const std::optional<std::vector<Outcome>> outcomes = runUnderFaults(saves);
+    const std::optional<std::string> skipped = expectEachSaveFails(rows);
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    Ini_File = savedIni;
-    ASSERT_TRUE(outcomes.has_value()) << "the saving process ended abnormally";
-
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Row &row = rows[i];
-        const Outcome &outcome = (*outcomes)[i];
-        SCOPED_TRACE(row.name);
-        if (outcome.skipped) {
-            ADD_FAILURE() << "the folder could still be written: the fault was not set up";
-            continue;
-        }
-        const QByteArray after = contents(row.file);
-        EXPECT_TRUE(after == row.old) << "the old file became " << after.size() << " bytes";
-        EXPECT_FALSE(outcome.saved);
-        if (row.dataFile) {
-            // The question whether to replace the file, then the failure.
-            EXPECT_EQ(outcome.messages.size(), 2) << outcome.messages.join('|').toStdString();
-            const QString failure = outcome.messages.value(1);
-            const QString start = QStringLiteral("The data could not be saved to ") + row.file +
-                                  QStringLiteral(".\n");
-            EXPECT_TRUE(failure.startsWith(start)) << failure.toStdString();
-            EXPECT_GT(failure.size(), start.size()) << "the reason follows";
-            EXPECT_TRUE(failure.endsWith(row.reason)) << failure.toStdString();
-        }
+    if (skipped) {
+        GTEST_SKIP() << *skipped;
     }
-    EXPECT_TRUE(contents(dir.filePath(QStringLiteral("Tavviks.ini"))) == settings)
-        << "no folder is remembered after a failed save";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), filesBefore) << "no temporary file left";
     EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{QStringLiteral("class.rtd")});
+}
+
+// A folder anyone may write in, with the sticky bit, where the folder and the old file belong
+// to another user: the old file may be written, and the new one beside it, but the rename over
+// the old one is refused.
+TEST_F(SaveFaults, AReplaceRefusedInAStickyFolderIsReportedAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const QString sticky = path(QStringLiteral("shared"));
+    const QString inSticky = sticky + QStringLiteral("/class.rtd");
+    ASSERT_TRUE(QDir().mkdir(sticky));
+    write(inSticky, OldData);
+    ASSERT_TRUE(giveToUnprivilegedUser(m_dir.path()));
+    const uid_t other = anotherUser();
+    ASSERT_NE(other, unprivilegedUser());
+    const QByteArray folder = QFile::encodeName(sticky);
+    const QByteArray file = QFile::encodeName(inSticky);
+    ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0666), 0);
+    ASSERT_EQ(::chown(file.constData(), other, gid_t(other)), 0);
+    ASSERT_EQ(::chown(folder.constData(), other, gid_t(other)), 0);
+
+    const std::optional<std::string> skipped =
+        expectEachSaveFails({{"data file owned by another user in a sticky folder", inSticky,
+                              OldData, true, [&] { return saveData(inSticky, 3); }, EPERM}});
+    if (skipped) {
+        GTEST_SKIP() << *skipped;
+    }
     EXPECT_EQ(QDir(sticky).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("class.rtd")});
 }
