@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -129,8 +131,10 @@ TEST_F(FileSizeLimit, SavePastTheLimitIsReportedAndKeepsTheResultsAndTheOldFile)
     const ProgramRun run = runLimited(m_home.path(), 2048, script);
     ASSERT_TRUE(run.endedNormally) << "ended by signal " << run.signal;
     EXPECT_EQ(run.exitCode, 0);
+    // The reason in the system's own words, in the language the desktop asks for: the program
+    // runs in this process's environment.
     const QString failure = QStringLiteral("The data could not be saved to ") + target +
-                            QStringLiteral(".|File too large");
+                            QStringLiteral(".|") + QString::fromLocal8Bit(std::strerror(EFBIG));
     EXPECT_EQ(run.said,
               (QStringList{QStringLiteral("shown"),
                            QStringLiteral("This file already exists!|Do you want to "
