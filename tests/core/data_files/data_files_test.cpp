@@ -430,12 +430,16 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
         const char *name;
         std::optional<QString> chosen;
         int messages;
+        // The message's second line; the system's words where none is given.
+        const char *reason = nullptr;
     };
     std::vector<Case> cases = {{"cancelled", std::nullopt, 0},
                                {"a file that does not exist", path(QStringLiteral("gone.rtd")), 0},
                                {"a folder", m_dir.path(), 0},
-                               {"a file past the size cap", tooLarge, 1},
-                               {"a named pipe (opening it would wait for a writer)", pipe, 1}};
+                               {"a file past the size cap", tooLarge, 1,
+                                "The file is too large to be a reaction time data file."},
+                               {"a named pipe (opening it would wait for a writer)", pipe, 1,
+                                "It is not a regular file."}};
     if (permissionsHold) {
         cases.push_back({"a file that cannot be read", unreadable, 1});
     }
@@ -452,8 +456,14 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
         EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
         ASSERT_EQ(int(dialogs.messages().size()), c.messages);
         if (c.messages) {
-            EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
-                QStringLiteral("The data could not be read from ")));
+            const QString start = QStringLiteral("The data could not be read from ") + *c.chosen +
+                                  QStringLiteral(".\n");
+            if (c.reason) {
+                EXPECT_EQ(dialogs.messages()[0].text.toStdString(),
+                          (start + QString::fromUtf8(c.reason)).toStdString());
+            } else {
+                EXPECT_TRUE(dialogs.messages()[0].text.startsWith(start));
+            }
             EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
         }
     }
