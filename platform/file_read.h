@@ -10,7 +10,9 @@
 inline constexpr qint64 MaxOutsideFileBytes = 64 * 1024 * 1024;
 
 // The bytes of a regular file of at most `maxBytes` bytes; nothing when the path is not a
-// regular file, is larger, or cannot be read whole.
+// regular file, is larger (also when it grows past the cap as it is read), or cannot be read
+// whole. The file is opened without waiting (a named pipe's open would wait for a writer) and
+// the opened file is what is checked; paths are file-system paths, not resource paths.
 std::optional<QByteArray> readRegularFile(const QString &path,
                                           qint64 maxBytes = MaxOutsideFileBytes);
 

@@ -2,12 +2,12 @@
 
 #include "controls/lists/list_view_events.h"
 #include "platform/control_error.h"
+#include "platform/file_read.h"
 #include "platform/forms/std_font.h"
 #include "platform/listview/list_view_window.h"
 #include "platform/picture/picture_loader.h"
 #include "platform/twips.h"
 
-#include <QFile>
 #include <QResizeEvent>
 #include <QUrl>
 
@@ -140,11 +140,12 @@ bool ListViewCtl::BackgroundPictureSet(const QString &URL)
     } else if (!url.scheme().isEmpty() && url.scheme().size() > 1) {
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as every outside file: a named pipe or a device would block or never end.
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes) {
         return false;
     }
-    const Picture picture = pictureFromBytes(file.readAll());
+    const Picture picture = pictureFromBytes(*bytes);
     if (picture.isNull() || !m_listView->setBackgroundImage(picture.image)) {
         return false;
     }

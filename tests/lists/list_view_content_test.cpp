@@ -1,4 +1,5 @@
 #include "list_view_test_support.h"
+#include "tests/support/named_pipe_watch.h"
 #include "tests/support/test_support.h"
 
 #include "platform/listview/list_view_delegate.h"
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -310,6 +313,13 @@ TEST(ListViewContent, BackgroundPictureOnlyFromLocalFiles)
     host.view->setBackColor(rgbColor(250, 250, 250));
     EXPECT_FALSE(host.view->BackgroundPictureSet(dir.filePath(QStringLiteral("none.png"))));
     EXPECT_FALSE(host.view->BackgroundPictureSet(QStringLiteral("http://example.com/a.png")));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    {
+        NamedPipeWatch watch(pipe);
+        EXPECT_FALSE(host.view->BackgroundPictureSet(pipe));
+        EXPECT_FALSE(watch.waited()) << "a named pipe is refused without waiting for a writer";
+    }
     EXPECT_TRUE(host.view->listView()->textBackColor().isValid());
     EXPECT_TRUE(host.view->BackgroundPictureSet(QUrl::fromLocalFile(path).toString()));
     EXPECT_FALSE(host.view->listView()->textBackColor().isValid());

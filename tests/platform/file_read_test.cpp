@@ -1,5 +1,7 @@
 #include "platform/file_read.h"
 
+#include "tests/support/named_pipe_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 #include <sys/stat.h>
+
+// Faults by name in a failure's message.
+static void PrintTo(FileReadFault fault, std::ostream *out)
+{
+    static const char *const names[] = {"None", "NotRegularFile", "TooLarge", "CannotOpen",
+                                        "CannotRead"};
+    *out << names[static_cast<int>(fault)];
+}
 
 namespace {
 
@@ -21,24 +33,40 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheCap)
         return dir.filePath(name);
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    // Files under /proc measure 0 bytes and hold more: to the reader, a file that grew after it
+    // was measured. /proc/self/status holds far more than the cap.
+    const QString growing = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(growing).size(), 0);
     const struct
     {
         const char *name;
         QString path;
-        std::optional<QByteArray> expected;
+        QByteArray bytes;
+        FileReadFault fault;
     } rows[] = {
-        {"at the cap", write("ten", "0123456789"), "0123456789"},
-        {"empty file", write("empty", ""), QByteArray()},
-        {"one byte over the cap", write("eleven", "0123456789A"), std::nullopt},
-        {"missing", dir.filePath("missing"), std::nullopt},
-        {"folder", dir.path(), std::nullopt},
-        {"named pipe (would block)", dir.filePath("pipe"), std::nullopt},
-        {"device without end", QStringLiteral("/dev/zero"), std::nullopt},
-        {"empty path", QString(), std::nullopt},
+        {"at the cap", write("ten", "0123456789"), "0123456789", FileReadFault::None},
+        {"empty file", write("empty", ""), {}, FileReadFault::None},
+        {"one byte over the cap", write("eleven", "0123456789A"), {}, FileReadFault::TooLarge},
+        {"grows past the cap as it is read: refused, not cut",
+         growing,
+         {},
+         FileReadFault::TooLarge},
+        {"missing", dir.filePath("missing"), {}, FileReadFault::NotRegularFile},
+        {"folder", dir.path(), {}, FileReadFault::NotRegularFile},
+        {"named pipe, refused without waiting for a writer",
+         dir.filePath("pipe"),
+         {},
+         FileReadFault::NotRegularFile},
+        {"device without end", QStringLiteral("/dev/zero"), {}, FileReadFault::NotRegularFile},
+        {"empty path", QString(), {}, FileReadFault::NotRegularFile},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(readRegularFile(row.path, 10), row.expected);
+        NamedPipeWatch watch(row.path);
+        const RegularFileRead read = readRegularFileOrFault(row.path, 10);
+        EXPECT_FALSE(watch.waited()) << "the read waited for a writer";
+        EXPECT_EQ(read.bytes, row.bytes);
+        EXPECT_EQ(read.fault, row.fault);
     }
 }
 

@@ -266,17 +266,26 @@ TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
 {
     // Results from under 0.2 s to 1.7 s and beyond, in the box the window gives: 323 pixels
     // high, 507 wide at the smallest window and 773 at 1920 x 1080. Below its top margin it
-    // holds 24 rows of 12 pixels; above the key 21.
+    // holds 24 rows of 12 pixels, of which 23 stems and the note when they do not all fit; above
+    // the key 21 rows, 20 stems and the note.
+    // What one box shows: the stems from the lowest, and the note below them (none when every
+    // stem shows).
+    struct Shows
+    {
+        int stems;
+        std::string note;
+    };
     struct Case
     {
         std::string name;
         std::vector<std::int32_t> values; // in hundredths
-        // Every stem shows beside its leaves in boxes this wide or wider.
-        int everyStemFrom;
+        Shows narrow;                     // 507 wide, leaves shown
+        Shows wide;                       // 773 wide, leaves shown
+        Shows hidden;                     // leaves hidden, in either box
         // A row of leaves ends in an ellipsis.
         bool rowCut = false;
     };
-    constexpr int Never = 10000;
+    const auto every = [](int stems) { return Shows{stems, {}}; };
     // `count` results on `stem`, their leaves 0 to 9 in turn.
     const auto onStem = [](int stem, int count) {
         std::vector<std::int32_t> values;
@@ -303,25 +312,39 @@ TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
                 values.push_back(stem * 10 + (stem + 3 * i) % 10);
             }
         }
-        cases.push_back({std::to_string(stems) + " stems", values, 0});
+        cases.push_back(
+            {std::to_string(stems) + " stems", values, every(stems), every(stems), every(stems)});
     }
     cases.push_back({"one result on each stem 2 to 11 and 16 on stem 12: the last row reaches "
                      "under the key",
-                     oneEach(2, 12, 15), 0});
-    cases.push_back({"17 stems with 20 results on the last", oneEach(1, 17, 19), 0});
-    cases.push_back({"21 stems with 30 results on the last", oneEach(1, 21, 29), 0});
-    cases.push_back({"24 stems with 30 results on the last: above the key 21 rows fit",
-                     oneEach(1, 24, 29), 773});
+                     oneEach(2, 12, 15), every(11), every(11), every(11)});
+    cases.push_back({"17 stems with 20 results on the last", oneEach(1, 17, 19), every(17),
+                     every(17), every(17)});
+    cases.push_back({"21 stems with 30 results on the last", oneEach(1, 21, 29), every(21),
+                     every(21), every(21)});
+    cases.push_back({"24 stems with 30 results on the last: in the narrow box the leaves reach "
+                     "the key, and above it 21 rows fit",
+                     oneEach(1, 24, 29),
+                     {20, "\u2026 stems 21 to 24 not shown (33 results)"},
+                     every(24),
+                     every(24)});
     {
         std::vector<std::int32_t> values = oneEach(1, 22, 0);
         const auto more = onStem(3, 100);
         values.insert(values.end(), more.begin(), more.end());
         cases.push_back({"22 stems, a row too long for one line in rows closer than the lines "
                          "of a long row",
-                         values, 0, true});
+                         values, every(22), every(22), every(22), true});
     }
-    cases.push_back({"25 stems", oneEach(1, 25, 0), Never});
-    cases.push_back({"results from 0.2 s to 3.5 s", oneEach(2, 35, 0), Never});
+    const auto cutTo23 = [](const std::string &note) { return Shows{23, note}; };
+    {
+        const Shows cut = cutTo23("\u2026 stems 24 to 25 not shown (2 results)");
+        cases.push_back({"25 stems", oneEach(1, 25, 0), cut, cut, cut});
+    }
+    {
+        const Shows cut = cutTo23("\u2026 stems 25 to 35 not shown (11 results)");
+        cases.push_back({"results from 0.2 s to 3.5 s", oneEach(2, 35, 0), cut, cut, cut});
+    }
     {
         std::vector<std::int32_t> values = onStem(2, 8);
         for (const int stem : {3, 4, 5}) {
@@ -329,9 +352,14 @@ TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
             values.insert(values.end(), more.begin(), more.end());
         }
         values.push_back(350);
-        cases.push_back({"a class from 0.2 s to 0.6 s and one result of 3.5 s", values, Never});
+        const Shows cut = cutTo23("\u2026 stems 25 to 35 not shown (1 result)");
+        cases.push_back(
+            {"a class from 0.2 s to 0.6 s and one result of 3.5 s", values, cut, cut, cut});
     }
-    cases.push_back({"every stem from 0.1 s to 9.9 s", oneEach(1, 99, 0), Never});
+    {
+        const Shows cut = cutTo23("\u2026 stems 24 to 99 not shown (76 results)");
+        cases.push_back({"every stem from 0.1 s to 9.9 s", oneEach(1, 99, 0), cut, cut, cut});
+    }
 
     for (const Case &c : cases) {
         std::vector<std::int32_t> values = c.values;
@@ -350,13 +378,13 @@ TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
             for (const bool open : {true, false}) {
                 SCOPED_TRACE(c.name + " in a box " + std::to_string(width) + " wide, leaves " +
                              (open ? "shown" : "hidden"));
+                const Shows &expected = !open ? c.hidden : width == 507 ? c.narrow : c.wide;
                 RecordingCanvas canvas(QSize(width, 323), Back);
                 Draw_Stem_Leaf(canvas, leavesShown(texts, open));
                 const Shown shown = shownIn(canvas, QSize(width, 323));
-                const bool every = open ? width >= c.everyStemFrom : everyStem.size() <= 24;
-                EXPECT_FALSE(shown.stems.isEmpty());
-                EXPECT_EQ(shown.stems, everyStem.mid(0, shown.stems.size()))
+                EXPECT_EQ(shown.stems, everyStem.mid(0, expected.stems))
                     << "the stems from the lowest, in order";
+                EXPECT_EQ(shown.note.toStdString(), expected.note);
                 QString expectedLeaves;
                 for (const QString &stem : shown.stems) {
                     expectedLeaves += leavesOf[stem.toInt()];
@@ -371,28 +399,6 @@ TEST(StemLeaf, EveryStemIsShownClearOfTheKeyOrTheCutIsTold)
                     EXPECT_EQ(shown.leaves.toStdString(), open ? expectedLeaves.toStdString() : "")
                         << "every leaf of the stems shown once, in order";
                 }
-                if (every) {
-                    EXPECT_EQ(shown.stems.size(), everyStem.size());
-                    EXPECT_TRUE(shown.note.isEmpty());
-                    continue;
-                }
-                if (shown.stems.size() >= everyStem.size()) {
-                    ADD_FAILURE() << "the stems should be cut";
-                    continue;
-                }
-                const QString first = everyStem[shown.stems.size()];
-                qsizetype results = 0;
-                for (qsizetype k = shown.stems.size(); k < everyStem.size(); ++k) {
-                    results += leavesOf[everyStem[k].toInt()].size() / 2;
-                }
-                const QString stems = first == everyStem.back()
-                                          ? "stem " + first
-                                          : "stems " + first + " to " + everyStem.back();
-                EXPECT_EQ(shown.note.toStdString(), QStringLiteral("\u2026 %1 not shown (%2 %3)")
-                                                        .arg(stems)
-                                                        .arg(results)
-                                                        .arg(results == 1 ? "result" : "results")
-                                                        .toStdString());
             }
         }
     }

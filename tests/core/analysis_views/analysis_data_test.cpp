@@ -480,15 +480,29 @@ TEST_F(AnalysisDataTest, ClearForgetsEveryStatisticAndSet)
     m_window.averagesDown = true;
     m_window.shownPage[TabStrip::Tab1] = 2;
     m_window.drawnBoxes();
+    // Each view's own set; Refresh_Data builds the Averages view's again.
+    const struct
+    {
+        const char *name;
+        const DataSet &set;
+    } sets[] = {{"Groups", m_data.groupedSet()},
+                {"Compare, visual", m_data.compareVisualSet()},
+                {"Compare, audio", m_data.compareAudioSet()}};
+    for (const auto &set : sets) {
+        ASSERT_FALSE(set.set.empty()) << set.name;
+    }
 
     m_data.Reset_tags();
     m_data.Clear_Data();
+    for (const auto &set : sets) {
+        EXPECT_TRUE(set.set.empty()) << set.name;
+    }
+    EXPECT_TRUE(m_data.averagesSet().empty());
     m_data.Refresh_Data();
     EXPECT_EQ(m_window.log, (QStringList{"clearResults", "selectFirstSettings", "enableSettings"}));
     EXPECT_EQ(Averages_Summary.Count, 0);
     EXPECT_FALSE(m_data.groupedReady());
     EXPECT_FALSE(m_data.compareReady());
-    EXPECT_TRUE(m_data.groupedSet().empty());
     EXPECT_EQ(m_window.listings[Listing::Averages],
               QStringLiteral("\r\nYou currently have no recorded reaction times to analyse!"));
     EXPECT_EQ(m_window.sampleSize, QString());

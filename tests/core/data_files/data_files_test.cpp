@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <iostream>
 
 #include <sys/resource.h>
@@ -64,6 +67,64 @@ bool opensWithin(const QString &file, int results, long budgetKb)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The least growth of the address space, in 128 KiB steps up to 64 MiB, with which Open_Data
+// reads `file` to `results` results in children forked from this process; -1 when it fails even
+// with 256 MiB.
+long leastKbToOpen(const QString &file, int results)
+{
+    if (!opensWithin(file, results, 256 * 1024)) {
+        return -1;
+    }
+    long low = 0;
+    long high = 64 * 1024;
+    while (high - low > 128) {
+        const long middle = (low + high) / 2;
+        (opensWithin(file, results, middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+// Set in this test program started again to measure one open: "<results>:<file>".
+constexpr char MeasureOpenVariable[] = "TAVVIK_MEASURE_OPEN";
+constexpr char LeastLine[] = "least KiB to open: ";
+
+// leastKbToOpen measured in this test program started afresh, running only the test that asks.
+// A child forked from a process that ran other tests inherits the heap they freed, and the
+// allocator hands a read of any size room from it: a reservation of the cap would not show.
+// -1 when the measure fails.
+long leastKbToOpenInAFreshProcess(const QString &file, int results)
+{
+    const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The run's own report and sharding are not the child's.
+    for (const char *name :
+         {"GTEST_OUTPUT", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QString::fromLatin1(MeasureOpenVariable),
+                       QString::number(results) + QLatin1Char(':') + file);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=%1.%2")
+             .arg(QString::fromLatin1(test.test_suite_name()), QString::fromLatin1(test.name()))});
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the measuring program did not end";
+        return -1;
+    }
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(LeastLine))) {
+            return line.mid(qsizetype(std::strlen(LeastLine))).trimmed().toLong();
+        }
+    }
+    ADD_FAILURE() << "the measuring program said:\n" << output.toStdString();
+    return -1;
 }
 
 class DataFilesTest : public ::testing::Test
@@ -369,12 +430,16 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
         const char *name;
         std::optional<QString> chosen;
         int messages;
+        // The message's second line; the system's words where none is given.
+        const char *reason = nullptr;
     };
     std::vector<Case> cases = {{"cancelled", std::nullopt, 0},
                                {"a file that does not exist", path(QStringLiteral("gone.rtd")), 0},
                                {"a folder", m_dir.path(), 0},
-                               {"a file past the size cap", tooLarge, 1},
-                               {"a named pipe (opening it would wait for a writer)", pipe, 1}};
+                               {"a file past the size cap", tooLarge, 1,
+                                "The file is too large to be a reaction time data file."},
+                               {"a named pipe (opening it would wait for a writer)", pipe, 1,
+                                "It is not a regular file."}};
     if (permissionsHold) {
         cases.push_back({"a file that cannot be read", unreadable, 1});
     }
@@ -391,8 +456,14 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
         EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
         ASSERT_EQ(int(dialogs.messages().size()), c.messages);
         if (c.messages) {
-            EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
-                QStringLiteral("The data could not be read from ")));
+            const QString start = QStringLiteral("The data could not be read from ") + *c.chosen +
+                                  QStringLiteral(".\n");
+            if (c.reason) {
+                EXPECT_EQ(dialogs.messages()[0].text.toStdString(),
+                          (start + QString::fromUtf8(c.reason)).toStdString());
+            } else {
+                EXPECT_TRUE(dialogs.messages()[0].text.startsWith(start));
+            }
             EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
         }
     }
@@ -400,12 +471,19 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
 
 // A data file is read with room for what it holds, not for the largest file there may be: the
 // smallest growth of the address space an open gets by with (found in 128 KiB steps) stays near
-// the file's size for a small file and for one of the largest results lists (32,767 pairs).
+// the file's size for a small file and for one of the largest results lists (32,767 pairs). It is
+// measured in this program started afresh, so that what other tests freed hides nothing.
 TEST_F(DataFilesTest, OpenTakesMemoryForTheFileNotForTheLargestFile)
 {
 #ifdef TAVVIK_SANITIZED
     GTEST_SKIP() << "the sanitizers reserve address space of their own";
 #endif
+    if (const QString measure = qEnvironmentVariable(MeasureOpenVariable); !measure.isEmpty()) {
+        const qsizetype colon = measure.indexOf(QLatin1Char(':'));
+        std::cout << LeastLine << leastKbToOpen(measure.mid(colon + 1), measure.left(colon).toInt())
+                  << std::endl;
+        return;
+    }
     const struct
     {
         const char *name;
@@ -426,17 +504,11 @@ TEST_F(DataFilesTest, OpenTakesMemoryForTheFileNotForTheLargestFile)
         }
         const QString file = path(QStringLiteral("class.rtd"));
         write(file, bytes);
-        // Taking all it wants, the open must succeed; then the least it gets by with.
-        ASSERT_TRUE(opensWithin(file, row.results, 256 * 1024));
-        long low = 0;
-        long high = 64 * 1024;
-        while (high - low > 128) {
-            const long middle = (low + high) / 2;
-            (opensWithin(file, row.results, middle) ? high : low) = middle;
-        }
+        const long least = leastKbToOpenInAFreshProcess(file, row.results);
+        ASSERT_GT(least, 0) << "taking all it wants, the open must succeed";
         std::cout << "[          ] " << row.name << " (" << bytes.size() << " bytes) opens in "
-                  << high << " KiB\n";
-        EXPECT_LE(high, row.budgetKb) << "the file is " << bytes.size() << " bytes";
+                  << least << " KiB\n";
+        EXPECT_LE(least, row.budgetKb) << "the file is " << bytes.size() << " bytes";
     }
 }
 

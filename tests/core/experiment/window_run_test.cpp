@@ -15,6 +15,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/random.h"
 #include "platform/sound/fake_sound_engine.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_support.h"
 #include "tests/support/wait_until.h"
 
@@ -418,33 +419,51 @@ TEST_F(WindowRun, TheNoSoundAdviceCanBeFollowedWhereItIsGiven)
     addVisualResult();
     EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
 
-    // A class's pairs opened from a file: the settings stay locked after Cancel.
-    f.answers.answerMessage(MessageAnswer::Yes); // clear the unsaved result
-    f.clickToolbar(2);
-    f.answers.answerFile(fixturePath(QStringLiteral("rtd/windows_compare.rtd")));
-    f.clickToolbar(1);
-    ASSERT_EQ(c().cl2->ListCount(), 3);
-    ASSERT_EQ(c().Check4->Value(), 1);
-    visualRun({300, 300, 300, 300, 300});
-    ASSERT_EQ(f.answers.messages().size(), 3u);
-    EXPECT_EQ(f.answers.messages()[2].text,
-              "No sound output is available for the audio test.\n"
-              "The settings stay locked while results are listed. To record visual results "
-              "only, save the results (Save Data File), start a new data file (New Data File) "
-              "and then untick \"Compare visual & audio\".");
-    press(c().GelButton1[1]);
-    EXPECT_FALSE(c().pSettings->isEnabled()) << "Cancel alone does not unlock them";
+    // A class's pairs opened from a file, several or a single one: the settings stay locked
+    // after Cancel.
     const QTemporaryDir folder;
-    const QString saved = folder.filePath(QStringLiteral("class.rtd"));
-    f.answers.answerFile(saved);
-    f.clickToolbar(3);
-    ASSERT_TRUE(QFileInfo::exists(saved));
-    f.clickToolbar(2);
-    ASSERT_TRUE(c().pSettings->isEnabled());
-    clickCheck4();
-    ASSERT_EQ(c().Check4->Value(), 0);
-    addVisualResult();
-    EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
-    EXPECT_EQ(f.answers.messages().size(), 3u) << "a saved class is cleared without a question";
-    EXPECT_EQ(f.answers.unscripted(), 2) << "the two no-sound messages, closed with OK";
+    const QString onePair = folder.filePath(QStringLiteral("one pair.rtd"));
+    write(onePair, "[RTDINFO]\r\nViks=3\r\nAttempts=5\r\nDataItems=1\r\nSample=1\r\n\r\n"
+                   "[DATA]\r\nData1=0.34567,0.41234\r\n");
+    const struct
+    {
+        const char *name;
+        QString file;
+        int pairs;
+    } classes[] = {
+        {"three pairs", fixturePath(QStringLiteral("rtd/windows_compare.rtd")), 3},
+        {"exactly one pair", onePair, 1},
+    };
+    for (const auto &opened : classes) {
+        SCOPED_TRACE(opened.name);
+        const std::size_t messages = f.answers.messages().size();
+        f.answers.answerMessage(MessageAnswer::Yes); // clear the unsaved result
+        f.clickToolbar(2);
+        f.answers.answerFile(opened.file);
+        f.clickToolbar(1);
+        ASSERT_EQ(c().cl2->ListCount(), opened.pairs);
+        ASSERT_EQ(c().Check4->Value(), 1);
+        visualRun({300, 300, 300, 300, 300});
+        ASSERT_EQ(f.answers.messages().size(), messages + 2);
+        EXPECT_EQ(f.answers.messages().back().text,
+                  "No sound output is available for the audio test.\n"
+                  "The settings stay locked while results are listed. To record visual results "
+                  "only, save the results (Save Data File), start a new data file (New Data File) "
+                  "and then untick \"Compare visual & audio\".");
+        press(c().GelButton1[1]);
+        EXPECT_FALSE(c().pSettings->isEnabled()) << "Cancel alone does not unlock them";
+        const QString saved = folder.filePath(QStringLiteral("%1.rtd").arg(opened.pairs));
+        f.answers.answerFile(saved);
+        f.clickToolbar(3);
+        ASSERT_TRUE(QFileInfo::exists(saved));
+        f.clickToolbar(2);
+        ASSERT_TRUE(c().pSettings->isEnabled());
+        clickCheck4();
+        ASSERT_EQ(c().Check4->Value(), 0);
+        addVisualResult();
+        EXPECT_EQ(itemsOf(*c().cl2), QStringList{"0.3"});
+        EXPECT_EQ(f.answers.messages().size(), messages + 2)
+            << "a saved class is cleared without a question";
+    }
+    EXPECT_EQ(f.answers.unscripted(), 3) << "the three no-sound messages, closed with OK";
 }
