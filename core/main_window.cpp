@@ -327,14 +327,20 @@ void MainFrm::applySizeLimits()
     // back: its minimum stays, or the manager restores it to a size grown by the difference.
     // Nor does the frame read just after a restore, which may still be the maximised one.
     noteRestoreSize();
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        setMinimumSize(m_restoreSize.bound(minimumClientSize()));
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The manager decides the size of a maximised window, within the maximum it was last
+        // told. A maximum from the normal frame (or from a frame read before the maximised
+        // one reached the window) would keep the window short of the screen, and no later
+        // event need come to correct it: the window sets none while maximised.
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
     }
+    setMinimumSize(m_restoreSize.bound(minimumClientSize()));
     // At most the screen; a screen smaller than the minimum window sets no maximum (the two
     // limits would contradict each other). The maximum never goes below the present size: a
-    // window manager that maximises or restores the window reports the new frame before the
-    // new size, and a maximum below the old size would make the window shrink itself against
-    // the manager. The next resize brings the maximum down to the screen.
+    // window manager that restores the window reports the new frame and state before the new
+    // size, and a maximum below the old size would make the window shrink itself against the
+    // manager. The next resize brings the maximum down to the screen.
     const QSize screenArea = screenSize();
     if (screenArea.width() >= MinimumOuterSize.width() &&
         screenArea.height() >= MinimumOuterSize.height()) {
@@ -412,8 +418,9 @@ void MainFrm::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange) {
         return;
     }
-    // A maximise is noted before the manager's resize, with the size it will give back.
-    noteRestoreSize();
+    // A maximise is noted before the manager's resize, with the size it will give back, and
+    // the limits follow the new state at once.
+    applySizeLimits();
     // Restored from the task bar: the layout skipped while minimised is made now.
     if (!isMinimized()) {
         Form_Resize();

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Maximises and restores the program's main window under openbox, round after round, and reports
-# the window's size after each restore. Restore must give back the size the window had before it
-# was maximised, every time. Run it under Xvfb after a build, from the repository root:
+# the window's size after each maximise and each restore. Maximised, the window with its frame
+# must fill the screen, and restore must give back the size the window had before it was
+# maximised, every time. Run it under Xvfb after a build, from the repository root:
 #     xvfb-run -a -s "-screen 0 1920x1080x24" ./scripts/maximise_restore.sh [rounds] [WIDTHxHEIGHT]
 # Without a size the window starts from its smallest size. Installs openbox, xdotool, wmctrl and
 # x11-utils when they are missing. PROGRAM names another build of the program, PROGRAM_LOG a
-# file for what it prints. Exits with 1 when any restore gave back another size.
+# file for what it prints. Exits with 1 when any maximise left the window short of the screen or
+# any restore gave back another size.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 PACKAGES=(openbox xdotool wmctrl x11-utils)
 ensure_packages
@@ -67,6 +69,18 @@ settled_size() {
     echo "$last"
 }
 
+# The screen's size, and the size the window with its frame takes (_NET_FRAME_EXTENTS: left,
+# right, top, bottom).
+screen_size() {
+    xwininfo -root | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
+}
+framed_size() {
+    local size="$1" extents
+    extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((${size%x*} + left + right))x$((${size#*x} + top + bottom))"
+}
+
 settled_size >/dev/null
 if [ -n "$start_size" ]; then
     xdotool windowsize "$window" "${start_size%x*}" "${start_size#*x}"
@@ -77,18 +91,28 @@ fi
 before="$(settled_size)"
 echo "before maximise: $before"
 
+screen="$(screen_size)"
+short=0
 changed=0
+failed=0
 for round in $(seq 1 "$rounds"); do
     wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
     maximised="$(settled_size)"
+    framed="$(framed_size "$maximised")"
     wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
     restored="$(settled_size)"
     mark=""
+    if [ "$framed" != "$screen" ]; then
+        mark="$mark  <- maximised short of the screen ($framed framed, screen $screen)"
+        short=$((short + 1))
+    fi
     if [ "$restored" != "$before" ]; then
-        mark="  <- not the size before maximise"
+        mark="$mark  <- not the size before maximise"
         changed=$((changed + 1))
     fi
+    [ -n "$mark" ] && failed=$((failed + 1))
     echo "round $round: maximised $maximised, restored $restored$mark"
 done
-echo "$((rounds - changed)) passed, $changed failed"
-[ "$changed" -eq 0 ]
+echo "maximised short of the screen: $short; restored to another size: $changed"
+echo "$((rounds - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -245,6 +245,7 @@ QFont deviceTextFont(QFont font)
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -36,6 +36,9 @@ enum class BackgroundMode {
 // font system's defaults, glyphs stood at the outline's fractional, kerned advances and snapped
 // to pixels one by one: the gap at a space could shrink to a pixel ("Show All" read "ShowAll",
 // the pair space-A being kerned) while a gap inside a word widened ("R esult").
+// Every property the font leaves unset counts as set to its default: a painter would otherwise
+// take it from the application font when it draws, where metrics keep the default, so a
+// desktop's word or letter spacing widened drawn text past its measure.
 QFont deviceTextFont(QFont font);
 
 // A device context over a QImage, drawing with the raster rules that drawings depend on rather

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include <cstdlib>
@@ -150,23 +151,25 @@ TEST(MainWindowLoad, MaximisingAndRestoringLeaveTheSizeToTheWindowManager)
     ASSERT_EQ(window.minimumSize(), QSize(783, 631));
 
     // Maximised, openbox draws a title bar of 19 pixels alone and moves the window below it:
-    // the window may fill the screen, and keeps the minimum of its normal frame for when it is
-    // restored.
+    // the window sets no maximum, so the manager's size stands, and keeps the minimum of its
+    // normal frame for when it is restored.
     window.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(waitUntil([&] { return window.isMaximized(); }, "the window to be maximised"));
     window.frame = QSize(0, 19);
     QMoveEvent framed(QPoint(0, 19), window.pos());
     QCoreApplication::sendEvent(&window, &framed);
-    EXPECT_EQ(window.maximumSize(), QSize(1920, 1061));
+    EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_EQ(window.minimumSize(), QSize(783, 631));
 
     // Restored: the manager reports the normal frame while the window still has its
-    // maximised size; the limits must not shrink it against the manager.
+    // maximised size (here the offscreen platform's); the limits must not shrink it against
+    // the manager.
+    const QSize maximised = window.size();
     window.frame = QSize(2, 25);
     window.setWindowState(Qt::WindowNoState);
-    window.resize(1920, 1061);
+    window.resize(maximised);
     window.move(569, 252);
-    EXPECT_EQ(window.size(), QSize(1920, 1061));
+    EXPECT_EQ(window.size(), maximised);
     // The manager's size for the restored window brings the maximum down to the screen.
     window.resize(785, 631);
     EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
@@ -302,6 +305,70 @@ TEST(MainWindowLoad, RestoreGivesBackTheSizeBeforeMaximiseWhateverTheOrderOfTheM
             EXPECT_FALSE(window.isMaximized());
             EXPECT_EQ(window.size(), smallest);
             EXPECT_EQ(window.minimumSize(), smallest);
+            EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
+        }
+    }
+}
+
+TEST(MainWindowLoad, MaximisedWindowFillsTheScreenWhateverTheOrderOfTheManagersReports)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+
+    // Openbox sizes a maximised window to the screen below its title bar of 19 pixels, within
+    // the maximum size the window last told it, and sizes it again whenever the window tells it
+    // another. The maximised frame may reach the window at any step, also after every event
+    // that would read it.
+    const QSize normalFrame(2, 25);
+    const QSize maximisedFrame(0, 19);
+    const QSize smallest(783, 631);
+    const QSize filled = QSize(1920, 1080) - maximisedFrame;
+    struct Row
+    {
+        const char *name;
+        std::vector<ManagerStep> maximise;
+    };
+    const Row rows[] = {
+        {"the maximised frame read at the move below the title bar",
+         {stateStep(Qt::WindowMaximized), frameStep(maximisedFrame), moveStep(QPoint(0, 19))}},
+        {"the maximised frame read at no event",
+         {stateStep(Qt::WindowMaximized), moveStep(QPoint(0, 19)), frameStep(maximisedFrame)}},
+        {"the maximised frame before the state",
+         {frameStep(maximisedFrame), stateStep(Qt::WindowMaximized), moveStep(QPoint(0, 19))}},
+    };
+    const std::vector<ManagerStep> restore = {stateStep(Qt::WindowNoState),
+                                              moveStep(QPoint(569, 233)), frameStep(normalFrame),
+                                              resizeStep(smallest), moveStep(QPoint(568, 232))};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FramedWindow window;
+        window.frame = normalFrame;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.resize(1, 1);
+        ASSERT_EQ(window.size(), smallest);
+
+        // Three rounds: the limits of one restore must not spoil the next maximise.
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            for (const ManagerStep &step : row.maximise) {
+                deliver(window, step);
+            }
+            ASSERT_TRUE(window.isMaximized());
+            // The manager's size, which the window learns from a resize event (a test cannot
+            // size the platform's maximised window), must not bring a maximum back.
+            const QSize given = filled.boundedTo(window.maximumSize());
+            EXPECT_EQ(given, filled) << "the maximised window fills the screen";
+            QResizeEvent sized(given, window.size());
+            QCoreApplication::sendEvent(&window, &sized);
+            EXPECT_EQ(filled.boundedTo(window.maximumSize()), filled)
+                << "and keeps filling it when the manager sizes it again";
+            for (const ManagerStep &step : restore) {
+                deliver(window, step);
+            }
+            EXPECT_EQ(window.size(), smallest);
             EXPECT_EQ(window.maximumSize(), QSize(1918, 1055));
         }
     }
