@@ -133,9 +133,9 @@ private:
     std::function<void()> m_handler;
 };
 
-std::unique_ptr<QtAudioOutput> outputOn(SoundServer &server)
+std::unique_ptr<SinkAudioOutput> outputOn(SoundServer &server)
 {
-    return std::make_unique<QtAudioOutput>([&server](const QAudioFormat &) {
+    return std::make_unique<SinkAudioOutput>([&server](const QAudioFormat &) {
         ++server.sinksMade;
         return std::make_unique<Sink>(server);
     });
@@ -143,11 +143,27 @@ std::unique_ptr<QtAudioOutput> outputOn(SoundServer &server)
 
 constexpr WaveFormat CueFormat{22050, 1, 16};
 
+// The first `size` bytes a looping sound of `samples` plays.
+QByteArray looped(const QByteArray &samples, qsizetype size)
+{
+    QByteArray out;
+    while (out.size() < size) {
+        out += samples.left(size - out.size());
+    }
+    return out;
+}
+
+// What a sink granted `granted` bytes is handed by the engine: whole frames of two channels.
+qsizetype wholeFrames(qsizetype granted)
+{
+    return granted - granted % 4;
+}
+
 } // namespace
 
 // Each cue stopped by a press restarts the output; every start must ask for the buffer the
 // first one asked for, or the cue breaks up after a few attempts.
-TEST(QtAudioOutput, EveryCueAfterAStopHasTheFirstCuesBufferAndSamples)
+TEST(SinkAudioOutput, EveryCueAfterAStopHasTheFirstCuesBufferAndSamples)
 {
     SoundServer server;
     AudioSinkEngine engine(nullptr, outputOn(server));
@@ -160,22 +176,22 @@ TEST(QtAudioOutput, EveryCueAfterAStopHasTheFirstCuesBufferAndSamples)
         engine.stop();
     }
     ASSERT_EQ(server.starts.size(), std::size_t(Cues) + 1) << "each stop starts the output anew";
-    // 60 ms of 16-bit mono samples at 22,050 a second.
-    const qsizetype asked = 22050 * 2 * QtAudioOutput::BufferMilliseconds / 1000;
-    const qsizetype granted = asked * 3 / 4;
+    // 16-bit mono samples at 22,050 a second.
+    const qsizetype asked = 22050 * 2 * SinkAudioOutput::BufferMilliseconds / 1000;
+    const qsizetype granted = wholeFrames(asked * 3 / 4);
     for (int cue = 0; cue < Cues; ++cue) {
         SCOPED_TRACE(cue);
         EXPECT_EQ(server.starts[std::size_t(cue)].asked, asked);
         const QByteArray &written = server.starts[std::size_t(cue)].written;
         EXPECT_EQ(written.size(), granted) << "a full buffer";
-        EXPECT_TRUE(written == samples.left(granted)) << "the cue's first samples, in order";
+        EXPECT_TRUE(written == looped(samples, granted)) << "the cue's first samples, in order";
     }
     EXPECT_EQ(server.sinksMade, 1) << "one sink, started again";
 }
 
 // A sound server that goes away: the output closes and says so once, the engine hands nothing
 // more to it, and once the server is back the next open makes a fresh sink that plays.
-TEST(QtAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
+TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
 {
     SoundServer server;
     AudioSinkEngine engine(nullptr, outputOn(server));
@@ -207,7 +223,8 @@ TEST(QtAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
     EXPECT_EQ(server.sinksMade, sinksBefore + 1) << "a fresh sink";
     engine.play(wave, true);
     EXPECT_TRUE(engine.isPlaying());
-    EXPECT_TRUE(server.starts.back().written == samples.left(server.starts.back().asked * 3 / 4));
+    EXPECT_TRUE(server.starts.back().written ==
+                looped(samples, wholeFrames(server.starts.back().asked * 3 / 4)));
     EXPECT_EQ(server.starts.back().asked, server.starts.front().asked);
     engine.stop();
     EXPECT_EQ(failures, 1) << "a stop asked for is no failure";
