@@ -1,48 +1,11 @@
 #include "platform/sound/audio_output.h"
 
-#include <QAudioDevice>
+#include "platform/sound/pulse_sink.h"
+
 #include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QIODevice>
 
 namespace {
-
-// A QAudioSink on one device, as the output drives it.
-class SystemSink : public AudioSinkDevice
-{
-public:
-    SystemSink(const QAudioDevice &device, const QAudioFormat &format)
-        : m_sink(device, format)
-    {}
-
-    void setBufferSize(qsizetype bytes) override { m_sink.setBufferSize(bytes); }
-    QIODevice *start() override { return m_sink.start(); }
-    void reset() override { m_sink.reset(); }
-    void stop() override { m_sink.stop(); }
-    QAudio::State state() const override { return m_sink.state(); }
-    QAudio::Error error() const override { return m_sink.error(); }
-    qsizetype bytesFree() const override { return m_sink.bytesFree(); }
-    qint64 processedUSecs() const override { return m_sink.processedUSecs(); }
-    void setStateHandler(std::function<void()> handler) override
-    {
-        QObject::disconnect(m_connection);
-        m_connection = QObject::connect(&m_sink, &QAudioSink::stateChanged,
-                                        [handler = std::move(handler)] { handler(); });
-    }
-
-private:
-    QAudioSink m_sink;
-    QMetaObject::Connection m_connection;
-};
-
-std::unique_ptr<AudioSinkDevice> openSystemSink(const QAudioFormat &format)
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        return nullptr;
-    }
-    return std::make_unique<SystemSink>(device, format);
-}
 
 bool isFailure(QAudio::Error error)
 {
@@ -52,25 +15,21 @@ bool isFailure(QAudio::Error error)
 
 } // namespace
 
-QtAudioOutput::QtAudioOutput(AudioSinkFactory factory)
-    : m_factory(factory ? std::move(factory) : AudioSinkFactory(openSystemSink))
-{
-    // Asking for the output once sets up the audio back end now, not when the first (timed)
-    // cue starts.
-    QMediaDevices::defaultAudioOutput();
-}
+SinkAudioOutput::SinkAudioOutput(AudioSinkFactory factory)
+    : m_factory(factory ? std::move(factory) : AudioSinkFactory(openPulseSink))
+{}
 
-QtAudioOutput::~QtAudioOutput()
+SinkAudioOutput::~SinkAudioOutput()
 {
     close();
 }
 
-bool QtAudioOutput::hasOutput()
+bool SinkAudioOutput::hasOutput()
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    return pulseServerAnswers();
 }
 
-bool QtAudioOutput::open(int sampleRate, int channels)
+bool SinkAudioOutput::open(int sampleRate, int channels)
 {
     if (isOpenFor(sampleRate, channels)) {
         return true;
@@ -85,17 +44,16 @@ bool QtAudioOutput::open(int sampleRate, int channels)
         return false;
     }
     m_sink->setStateHandler([this] { stateChanged(); });
-    m_bufferBytes = format.bytesForDuration(BufferMilliseconds * 1000);
+    m_bufferBytes = format.bytesForDuration(qint64(BufferMilliseconds) * 1000);
     m_sampleRate = sampleRate;
     m_channels = channels;
     return restart();
 }
 
-bool QtAudioOutput::restart()
+bool SinkAudioOutput::restart()
 {
-    // Asked again at every start: a sink started again asks for the buffer its last start was
-    // granted, and a sound server grants less than is asked (PulseAudio three quarters), so
-    // each discard would shrink it until the sound breaks up.
+    // Asked again at every start: a sink started again may ask for what its last start was
+    // granted, and a sound server can grant less than is asked, so each discard would shrink it.
     m_sink->setBufferSize(m_bufferBytes);
     m_changing = true;
     m_io = m_sink->start();
@@ -108,20 +66,23 @@ bool QtAudioOutput::restart()
     return true;
 }
 
-void QtAudioOutput::close()
+void SinkAudioOutput::close()
 {
-    if (m_sink) {
-        m_changing = true;
-        m_sink->stop();
-        m_changing = false;
-    }
-    m_sink.reset();
+    // Marked as our own before the sink hears of it: stopping it, or dropping it, is no failure.
     m_io = nullptr;
     m_sampleRate = 0;
     m_channels = 0;
+    if (!m_sink) {
+        return;
+    }
+    m_changing = true;
+    m_sink->stop();
+    m_sink->setStateHandler({});
+    m_changing = false;
+    m_sink.reset();
 }
 
-void QtAudioOutput::stateChanged()
+void SinkAudioOutput::stateChanged()
 {
     if (m_changing || !m_io) {
         return;
@@ -129,25 +90,25 @@ void QtAudioOutput::stateChanged()
     if (m_sink->state() != QAudio::StoppedState && !isFailure(m_sink->error())) {
         return;
     }
-    // Stopped or failed without being asked: the sound server went away. The sink is dropped
-    // by the next open(), not inside its own signal.
+    // Stopped or failed without being asked: the sound server went away or ended the stream.
+    // The sink is dropped by the next open(), not inside its own signal.
     m_io = nullptr;
     m_sampleRate = 0;
     m_channels = 0;
     reportFailure();
 }
 
-bool QtAudioOutput::isOpenFor(int sampleRate, int channels) const
+bool SinkAudioOutput::isOpenFor(int sampleRate, int channels) const
 {
     return m_io && m_sampleRate == sampleRate && m_channels == channels;
 }
 
-qint64 QtAudioOutput::bytesFree() const
+qint64 SinkAudioOutput::bytesFree() const
 {
     return m_io ? m_sink->bytesFree() : 0;
 }
 
-qint64 QtAudioOutput::write(const char *data, qint64 size)
+qint64 SinkAudioOutput::write(const char *data, qint64 size)
 {
     if (!m_io) {
         return 0;
@@ -156,7 +117,7 @@ qint64 QtAudioOutput::write(const char *data, qint64 size)
     return written < 0 ? 0 : written;
 }
 
-void QtAudioOutput::discard()
+void SinkAudioOutput::discard()
 {
     if (!m_io) {
         return;
@@ -164,7 +125,8 @@ void QtAudioOutput::discard()
     m_changing = true;
     m_sink->reset();
     m_changing = false;
-    // A reset may leave the sink stopped: it is started again, so it stays open.
+    // A reset may leave the sink stopped: it is started again, so it stays open. A sink that
+    // does not start again has lost its server.
     if (m_sink->state() == QAudio::StoppedState) {
         if (!restart()) {
             reportFailure();
@@ -174,12 +136,12 @@ void QtAudioOutput::discard()
     m_playedBase = m_sink->processedUSecs();
 }
 
-bool QtAudioOutput::isPlaying() const
+bool SinkAudioOutput::isPlaying() const
 {
     return m_io && m_sink->state() == QAudio::ActiveState;
 }
 
-qint64 QtAudioOutput::playedMicroseconds() const
+qint64 SinkAudioOutput::playedMicroseconds() const
 {
     return m_io ? std::max<qint64>(m_sink->processedUSecs() - m_playedBase, 0) : 0;
 }

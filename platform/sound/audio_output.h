@@ -48,8 +48,9 @@ private:
     std::function<void()> m_failureHandler;
 };
 
-// The calls of QAudioSink that QtAudioOutput makes, so that a test can stand in for the sound
-// server behind the sink.
+// A stream to the sound server, as SinkAudioOutput drives it; a test stands in for the server
+// behind it. The calls and states follow QAudioSink's in push mode. The buffer size is how much
+// the sink keeps queued: bytesFree() is what that leaves room for.
 class AudioSinkDevice
 {
 public:
@@ -66,18 +67,19 @@ public:
     virtual void setStateHandler(std::function<void()> handler) = 0;
 };
 
-// Makes a sink for `format` on the system's output; nullptr where there is no output or it
-// refuses the format.
+// Makes a sink for `format` on the system's output, with a connection of its own; nullptr where
+// there is no output or it refuses the format.
 using AudioSinkFactory = std::function<std::unique_ptr<AudioSinkDevice>(const QAudioFormat &)>;
 
-// The default audio output through QAudioSink in push mode. Where there is no output device,
-// open() fails and the engine plays nothing.
-class QtAudioOutput : public AudioOutput
+// The default audio output: a sink of the sound server's (PulseAudio's client library) in push
+// mode, opened afresh whenever it was closed or lost. Where no sound server answers, open()
+// fails and the engine plays nothing.
+class SinkAudioOutput : public AudioOutput
 {
 public:
-    // The sinks come from `factory`; by default QAudioSinks on the system's default output.
-    explicit QtAudioOutput(AudioSinkFactory factory = {});
-    ~QtAudioOutput() override;
+    // The sinks come from `factory`; by default sinks on the sound server's default output.
+    explicit SinkAudioOutput(AudioSinkFactory factory = {});
+    ~SinkAudioOutput() override;
 
     bool open(int sampleRate, int channels) override;
     bool isOpenFor(int sampleRate, int channels) const override;
@@ -89,9 +91,10 @@ public:
 
     static bool hasOutput();
 
-    // About 60 ms of sound ahead of the device: short, because the audio cue is timed from the
-    // moment it is started.
-    static constexpr int BufferMilliseconds = 60;
+    // How much sound is kept queued ahead of what plays: the audio cue's whole first pass and
+    // the next one, so that the program being slow for a moment never breaks a sound up. The
+    // server's own latency, not this queue, decides how soon a sound starts.
+    static constexpr int BufferMilliseconds = 2000;
 
 private:
     void close();

@@ -15,7 +15,7 @@ constexpr std::size_t MaxPrepared = 8;
 
 AudioSinkEngine::AudioSinkEngine(QObject *parent, std::unique_ptr<AudioOutput> output)
     : QObject(parent)
-    , m_output(output ? std::move(output) : std::make_unique<QtAudioOutput>())
+    , m_output(output ? std::move(output) : std::make_unique<SinkAudioOutput>())
 {
     m_feed.setTimerType(Qt::PreciseTimer);
     m_feed.setInterval(FeedMilliseconds);
@@ -91,6 +91,9 @@ void AudioSinkEngine::feed()
     if (!m_pending.isEmpty()) {
         const qint64 taken =
             m_output->write(m_pending.constData(), std::min<qint64>(room, m_pending.size()));
+        if (!m_source) {
+            return;
+        }
         m_pending.remove(0, taken);
         room -= taken;
         if (!m_pending.isEmpty()) {
@@ -107,6 +110,10 @@ void AudioSinkEngine::feed()
             return;
         }
         const qint64 taken = m_output->write(buffer.data(), read);
+        if (!m_source) {
+            // The output failed inside the write and the sound was dropped with it.
+            return;
+        }
         room -= taken;
         if (taken < read) {
             // The output took less than it offered: the rest goes first next time.
@@ -150,5 +157,5 @@ qint64 AudioSinkEngine::playedMicroseconds() const
 
 bool AudioSinkEngine::hasOutput()
 {
-    return QtAudioOutput::hasOutput();
+    return SinkAudioOutput::hasOutput();
 }

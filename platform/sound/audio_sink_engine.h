@@ -20,7 +20,7 @@ class AudioSinkEngine : public QObject, public SoundEngine
 {
     Q_OBJECT
 public:
-    // The output defaults to the system's (QtAudioOutput).
+    // The output defaults to the system's (SinkAudioOutput).
     explicit AudioSinkEngine(QObject *parent = nullptr,
                              std::unique_ptr<AudioOutput> output = nullptr);
     ~AudioSinkEngine() override;
