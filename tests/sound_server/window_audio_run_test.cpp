@@ -185,7 +185,7 @@ protected:
         EXPECT_FALSE(c().cmdadd[0]->Visible());
         EXPECT_EQ(c().cl2->ListCount(), 0);
         EXPECT_EQ(c().CL4->ListCount(), 0);
-        // The next cue's timer is gone; fired all the same, it gives no cue.
+        // The run has stopped: a cue timer fired all the same arms no listener.
         experiment().Stimulus_TimerProc(Audio_Cue_Timer);
         EXPECT_FALSE(experiment().listenerArmed());
         press(c().ucgif);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -126,18 +125,18 @@ QProcessEnvironment PrivateSoundServer::toolEnvironment() const
                << "pulseaudio did not start: " << m_server->errorString().toStdString();
     }
     for (int waited = 0; waited < StartTimeoutMs; waited += 50) {
-        if (!isRunning()) {
-            return ::testing::AssertionFailure()
-                   << "pulseaudio ended at start-up with code " << m_server->exitCode() << "\n"
-                   << serverLog().toStdString();
-        }
         QByteArray sinks;
         if (pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
                   &sinks) &&
             sinks.contains("\tcue\t")) {
             return ::testing::AssertionSuccess();
         }
-        QThread::msleep(50);
+        // The wait before the next try notices a server that ended.
+        if (m_server->waitForFinished(50) || m_server->state() == QProcess::NotRunning) {
+            return ::testing::AssertionFailure()
+                   << "pulseaudio ended at start-up with code " << m_server->exitCode() << "\n"
+                   << serverLog().toStdString();
+        }
     }
     return ::testing::AssertionFailure()
            << "pulseaudio did not answer with its sink within " << StartTimeoutMs << " ms\n"
