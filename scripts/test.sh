@@ -35,3 +35,13 @@ export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
 stage "tests ($(basename "$BUILD_DIR"))" \
     ctest --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# ctest counts a test program whose cases partly skipped as passed: each skipped case is named
+# here, with its reason.
+report_skips() {
+    awk '/: Skipped$/ { getline reason; next_reason = reason }
+         /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ {
+             sub(/^\[  SKIPPED \] /, ""); sub(/ \([0-9]+ ms\)$/, "")
+             print "skipped: " $0 (next_reason != "" ? " (" next_reason ")" : ""); next_reason = "" }' \
+        Testing/Temporary/LastTest.log 2>/dev/null | sort -u
+}
+report_skips

@@ -238,6 +238,7 @@ int main(int argc, char **argv)
     std::vector<double> sorted = offsets;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+    std::vector<double> latencies;
     for (std::size_t n = 0; n < played.size(); ++n) {
         if (n >= found.size() || !found[n].found) {
             std::printf("%4zu NOT FOUND\n", n + 1);
@@ -246,10 +247,12 @@ int main(int argc, char **argv)
         }
         const double held = msSince(played[n].played, played[n].stopped);
         const double heard = 1000.0 * double(found[n].heard) / rate;
-        // The start against the first cue's, from the play calls' own distance.
+        // The start against the first cue's, from the play calls' own distance; then against
+        // the median's.
         const double apart = 1000.0 * (double(found[n].start) - double(found[0].start)) / rate;
         const double drift = apart - msSince(played[0].played, played[n].played) - median;
         const double latency = msSince(played[n].played, recorder.arrivalOf(found[n].start));
+        latencies.push_back(latency);
         // Every sample in order from the first up to the stop (a stop within a silent part of
         // the loop counts that silence as heard), and nothing after it.
         const bool whole =
@@ -261,7 +264,12 @@ int main(int argc, char **argv)
     }
     std::printf("start ms: the cue's first sample reached the recorder this long after the play "
                 "call (an upper bound; the recorder's own delay included); drift ms: the start "
-                "in the recording against the first cue's, from the play calls' own distance\n");
+                "in the recording against the median cue's, from the play calls' own distance\n");
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        std::printf("start ms: median %.1f, lowest %.1f, highest %.1f\n",
+                    latencies[latencies.size() / 2], latencies.front(), latencies.back());
+    }
     std::printf("%s\n", passed ? "PASSED: every cue whole and on time"
                                : "FAILED: a cue was broken, missing or late");
     return passed ? 0 : 1;

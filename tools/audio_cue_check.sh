@@ -8,7 +8,8 @@
 #   tools/audio_cue_check.sh [build/tools/audio_cue_check] [cues, default 32] [recording.raw]
 #
 # Needs pulseaudio and parec (apt-get install pulseaudio pulseaudio-utils); without them it
-# says so and exits with 77 (skipped). Takes about a minute for 32 cues.
+# says so and exits with 77 (skipped). A server that is installed but does not start is a
+# failure. Takes about a minute for 32 cues.
 set -eu
 
 program=${1:-build/tools/audio_cue_check}
@@ -48,13 +49,17 @@ env -u PULSE_SERVER -u PULSE_SINK -u PULSE_SOURCE XDG_RUNTIME_DIR="$dir/run" HOM
     pulseaudio -n -F "$dir/server.pa" --daemonize=no --exit-idle-time=-1 \
     --log-target=file:"$dir/server.log" &
 server=$!
+# A desktop's sound server reads its clients with a realtime priority (through rtkit or its
+# limits); so does this one where it may, so that a busy machine delays the cue no more than
+# it delays a desktop's.
+chrt -r -p 10 "$server" >/dev/null 2>&1 || true
 i=0
 while [ ! -S "$dir/run/pulse/native" ]; do
     i=$((i + 1))
     if [ "$i" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
-        echo "skipped: the sound server did not start"
+        echo "FAILED: the sound server is installed but did not start"
         cat "$dir/server.log" 2>/dev/null || true
-        exit 77
+        exit 1
     fi
     sleep 0.1
 done

@@ -5,7 +5,6 @@
 #include <QAudioFormat>
 #include <QIODevice>
 #include <QObject>
-#include <QPointer>
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -29,16 +28,6 @@ constexpr pa_usec_t SetUpTimeoutUsec = 1500 * PA_USEC_PER_MSEC;
 // played. The queue ahead of it is the sink's buffer size.
 constexpr pa_usec_t PlayLatencyUsec = 40 * PA_USEC_PER_MSEC;
 
-struct MainloopDeleter
-{
-    void operator()(pa_threaded_mainloop *loop) const
-    {
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
-    }
-};
-using Mainloop = std::unique_ptr<pa_threaded_mainloop, MainloopDeleter>;
-
 // Holds the main loop's lock for a scope.
 class LoopLock
 {
@@ -54,6 +43,106 @@ public:
 
 private:
     pa_threaded_mainloop *m_loop;
+};
+
+// Waits, with the loop's lock held, until `done` or the set-up timeout.
+template<typename Done>
+bool waitOnLoop(pa_threaded_mainloop *loop, pa_context *context, Done done)
+{
+    struct Timeout
+    {
+        pa_threaded_mainloop *loop;
+        bool timedOut = false;
+    } timeout{loop};
+    pa_time_event *event = pa_context_rttime_new(
+        context, pa_rtclock_now() + SetUpTimeoutUsec,
+        [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) {
+            auto *each = static_cast<Timeout *>(data);
+            each->timedOut = true;
+            pa_threaded_mainloop_signal(each->loop, 0);
+        },
+        &timeout);
+    while (!done() && !timeout.timedOut) {
+        pa_threaded_mainloop_wait(loop);
+    }
+    if (event) {
+        pa_threaded_mainloop_get_api(loop)->time_free(event);
+    }
+    return done();
+}
+
+// A connection to the server with the thread of its main loop. Its end disconnects, stops the
+// thread, and only then frees what the thread served.
+class Connection
+{
+public:
+    // A ready connection, or nullptr where no server answers.
+    static std::unique_ptr<Connection> open()
+    {
+        auto connection = std::unique_ptr<Connection>(new Connection);
+        pa_threaded_mainloop *loop = connection->m_loop;
+        pa_context *context = connection->m_context;
+        if (!loop || !context) {
+            return nullptr;
+        }
+        pa_context_set_state_callback(
+            context,
+            [](pa_context *, void *data) {
+                pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(data), 0);
+            },
+            loop);
+        if (pa_threaded_mainloop_start(loop) < 0) {
+            return nullptr;
+        }
+        connection->m_running = true;
+        LoopLock lock(loop);
+        // A server is used where one runs; none is started for the program.
+        bool ready = false;
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            waitOnLoop(loop, context, [context] {
+                const pa_context_state_t state = pa_context_get_state(context);
+                return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+            });
+            ready = pa_context_get_state(context) == PA_CONTEXT_READY;
+        }
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        return ready ? std::move(connection) : nullptr;
+    }
+
+    ~Connection()
+    {
+        if (m_context && m_running) {
+            LoopLock lock(m_loop);
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
+            pa_context_disconnect(m_context);
+        }
+        if (m_running) {
+            pa_threaded_mainloop_stop(m_loop);
+        }
+        if (m_context) {
+            pa_context_unref(m_context);
+        }
+        if (m_loop) {
+            pa_threaded_mainloop_free(m_loop);
+        }
+    }
+
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    pa_threaded_mainloop *loop() const { return m_loop; }
+    pa_context *context() const { return m_context; }
+
+private:
+    Connection()
+        : m_loop(pa_threaded_mainloop_new())
+        , m_context(m_loop ? pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tavvik")
+                           : nullptr)
+    {}
+
+    pa_threaded_mainloop *m_loop;
+    pa_context *m_context;
+    bool m_running = false;
 };
 
 class PulseSink;
@@ -77,29 +166,23 @@ private:
 class PulseSink : public AudioSinkDevice
 {
 public:
-    PulseSink(Mainloop loop, pa_context *context, const pa_sample_spec &spec)
-        : m_loop(std::move(loop))
-        , m_context(context)
+    PulseSink(std::unique_ptr<Connection> connection, const pa_sample_spec &spec)
+        : m_connection(std::move(connection))
+        , m_loop(m_connection->loop())
+        , m_context(m_connection->context())
         , m_spec(spec)
         , m_writer(*this)
     {
-        LoopLock lock(m_loop.get());
+        LoopLock lock(m_loop);
         pa_context_set_state_callback(m_context, &PulseSink::contextChanged, this);
         m_lost = pa_context_get_state(m_context) != PA_CONTEXT_READY;
     }
 
     ~PulseSink() override
     {
-        {
-            LoopLock lock(m_loop.get());
-            dropStream();
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-        }
-        // The loop's thread is stopped before what it served is freed.
-        Mainloop loop = std::move(m_loop);
-        loop.reset();
-        pa_context_unref(m_context);
+        LoopLock lock(m_loop);
+        dropStream();
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
     }
 
     void setBufferSize(qsizetype bytes) override { m_bufferBytes = std::max<qsizetype>(bytes, 0); }
@@ -109,7 +192,7 @@ public:
         m_writer.close();
         bool ready = false;
         {
-            LoopLock lock(m_loop.get());
+            LoopLock lock(m_loop);
             dropStream();
             ready = !m_lost && openStream();
         }
@@ -132,7 +215,7 @@ public:
             return;
         }
         {
-            LoopLock lock(m_loop.get());
+            LoopLock lock(m_loop);
             if (m_stream) {
                 if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr)) {
                     pa_operation_unref(flush);
@@ -150,7 +233,7 @@ public:
     {
         m_writer.close();
         {
-            LoopLock lock(m_loop.get());
+            LoopLock lock(m_loop);
             dropStream();
         }
         m_playedBefore += playedBytes();
@@ -191,7 +274,7 @@ public:
             return 0;
         }
         {
-            LoopLock lock(m_loop.get());
+            LoopLock lock(m_loop);
             if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY ||
                 pa_stream_write(m_stream, data, size_t(size), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
                 return -1;
@@ -245,7 +328,8 @@ private:
         attr.fragsize = uint32_t(-1);
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0 ||
-            !waitFor([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; }) ||
+            !waitOnLoop(m_loop, m_context,
+                        [this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; }) ||
             pa_stream_get_state(m_stream) != PA_STREAM_READY) {
             logError(QStringLiteral("Sound server: the output stream did not open (%1)")
                          .arg(QString::fromUtf8(pa_strerror(pa_context_errno(m_context)))));
@@ -267,41 +351,6 @@ private:
         m_stream = nullptr;
     }
 
-    // With the lock held: waits on the loop until `done`, or for the set-up timeout.
-    template<typename Done>
-    bool waitFor(Done done)
-    {
-        return waitOnLoop(m_loop.get(), m_context, done);
-    }
-
-public:
-    template<typename Done>
-    static bool waitOnLoop(pa_threaded_mainloop *loop, pa_context *context, Done done)
-    {
-        bool timedOut = false;
-        struct Timeout
-        {
-            pa_threaded_mainloop *loop;
-            bool *timedOut;
-        } timeout{loop, &timedOut};
-        pa_time_event *event = pa_context_rttime_new(
-            context, pa_rtclock_now() + SetUpTimeoutUsec,
-            [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) {
-                auto *each = static_cast<Timeout *>(data);
-                *each->timedOut = true;
-                pa_threaded_mainloop_signal(each->loop, 0);
-            },
-            &timeout);
-        while (!done() && !timedOut) {
-            pa_threaded_mainloop_wait(loop);
-        }
-        if (event) {
-            pa_threaded_mainloop_get_api(loop)->time_free(event);
-        }
-        return done();
-    }
-
-private:
     // On the loop's thread.
     static void contextChanged(pa_context *context, void *data)
     {
@@ -310,7 +359,7 @@ private:
         if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
             sink->lost();
         }
-        pa_threaded_mainloop_signal(sink->m_loop.get(), 0);
+        pa_threaded_mainloop_signal(sink->m_loop, 0);
     }
 
     // On the loop's thread.
@@ -322,7 +371,7 @@ private:
             (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)) {
             sink->lost();
         }
-        pa_threaded_mainloop_signal(sink->m_loop.get(), 0);
+        pa_threaded_mainloop_signal(sink->m_loop, 0);
     }
 
     // On the loop's thread: the server ended the connection or the stream. The owner's thread
@@ -340,7 +389,7 @@ private:
     {
         m_writer.close();
         {
-            LoopLock lock(m_loop.get());
+            LoopLock lock(m_loop);
             dropStream();
         }
         m_written = 0;
@@ -362,8 +411,9 @@ private:
         }
     }
 
-    Mainloop m_loop;
-    pa_context *m_context = nullptr;
+    std::unique_ptr<Connection> m_connection; // goes last, once the stream is dropped
+    pa_threaded_mainloop *m_loop;
+    pa_context *m_context;
     pa_stream *m_stream = nullptr; // guarded by the loop's lock
     pa_sample_spec m_spec;
     SinkWriter m_writer;
@@ -381,52 +431,6 @@ private:
 qint64 SinkWriter::writeData(const char *data, qint64 size)
 {
     return m_sink.write(data, size);
-}
-
-// A connection to the server, ready, with its loop running; or nothing.
-struct Connection
-{
-    Mainloop loop;
-    pa_context *context = nullptr;
-};
-
-std::optional<Connection> connectToServer()
-{
-    Mainloop loop(pa_threaded_mainloop_new());
-    if (!loop) {
-        return std::nullopt;
-    }
-    pa_context *context = pa_context_new(pa_threaded_mainloop_get_api(loop.get()), "Tavvik");
-    if (!context) {
-        return std::nullopt;
-    }
-    const auto signal = [](pa_context *, void *data) {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(data), 0);
-    };
-    pa_context_set_state_callback(context, signal, loop.get());
-    bool ready = false;
-    if (pa_threaded_mainloop_start(loop.get()) >= 0) {
-        LoopLock lock(loop.get());
-        // A server is used where one runs; none is started for the program.
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-            const auto settled = [context] {
-                const pa_context_state_t state = pa_context_get_state(context);
-                return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-            };
-            PulseSink::waitOnLoop(loop.get(), context, settled);
-            ready = pa_context_get_state(context) == PA_CONTEXT_READY;
-        }
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        if (!ready) {
-            pa_context_disconnect(context);
-        }
-    }
-    if (!ready) {
-        loop.reset();
-        pa_context_unref(context);
-        return std::nullopt;
-    }
-    return Connection{std::move(loop), context};
 }
 
 std::optional<pa_sample_spec> sampleSpec(const QAudioFormat &format)
@@ -453,24 +457,14 @@ std::unique_ptr<AudioSinkDevice> openPulseSink(const QAudioFormat &format)
     if (!spec) {
         return nullptr;
     }
-    std::optional<Connection> connection = connectToServer();
+    std::unique_ptr<Connection> connection = Connection::open();
     if (!connection) {
         return nullptr;
     }
-    return std::make_unique<PulseSink>(std::move(connection->loop), connection->context, *spec);
+    return std::make_unique<PulseSink>(std::move(connection), *spec);
 }
 
 bool pulseServerAnswers()
 {
-    std::optional<Connection> connection = connectToServer();
-    if (!connection) {
-        return false;
-    }
-    {
-        LoopLock lock(connection->loop.get());
-        pa_context_disconnect(connection->context);
-    }
-    connection->loop.reset();
-    pa_context_unref(connection->context);
-    return true;
+    return Connection::open() != nullptr;
 }

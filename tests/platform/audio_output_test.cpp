@@ -28,6 +28,10 @@ struct SoundServer
     int sinksMade = 0;
     bool up = true;
     class Sink *current = nullptr;
+    // Ways a sink can behave badly, as sinks of real servers have been seen to.
+    bool startLeavesStopped = false; // start() hands out a device but the sink stays stopped
+    bool failInsideWrite = false;    // a write reports the server's loss before it returns
+    bool toldWhenDestroyed = false;  // the sink's destructor tells its handler it stops
 };
 
 class Sink : public AudioSinkDevice
@@ -43,6 +47,10 @@ public:
         if (m_server.current == this) {
             m_server.current = nullptr;
         }
+        if (m_server.toldWhenDestroyed) {
+            m_stream.reset();
+            report(QAudio::StoppedState, QAudio::NoError);
+        }
     }
 
     void setBufferSize(qsizetype bytes) override { m_bufferSize = bytes; }
@@ -57,10 +65,11 @@ public:
         m_server.starts.push_back({m_bufferSize, {}});
         m_granted = m_bufferSize * 3 / 4;
         m_bufferSize = m_granted;
-        m_stream = std::make_unique<Stream>(m_server.starts.back().written,
-                                            [this] { setState(QAudio::ActiveState); });
+        m_stream = std::make_unique<Stream>(m_server.starts.back().written, [this] { written(); });
         m_error = QAudio::NoError;
-        setState(QAudio::IdleState);
+        if (!m_server.startLeavesStopped) {
+            setState(QAudio::IdleState);
+        }
         return m_stream.get();
     }
     void reset() override { stop(); }
@@ -88,7 +97,28 @@ public:
         setState(QAudio::StoppedState);
     }
 
+    // The sink tells of `state` and `error` by itself (a new error is told even where the
+    // state stays).
+    void report(QAudio::State state, QAudio::Error error)
+    {
+        m_error = error;
+        m_state = state;
+        if (m_handler) {
+            m_handler();
+        }
+    }
+
 private:
+    void written()
+    {
+        if (m_server.failInsideWrite) {
+            m_error = QAudio::FatalError;
+            setState(QAudio::StoppedState);
+            return;
+        }
+        setState(QAudio::ActiveState);
+    }
+
     void setState(QAudio::State state)
     {
         if (state != m_state) {
@@ -228,4 +258,117 @@ TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
     EXPECT_EQ(server.starts.back().asked, server.starts.front().asked);
     engine.stop();
     EXPECT_EQ(failures, 1) << "a stop asked for is no failure";
+}
+
+// A sink that stops or fails by itself is a lost server; an underrun, or a sink that only
+// runs out of samples, is not.
+TEST(SinkAudioOutput, WhatTheSinkReportsByItselfIsAFailureOnlyWhenItStopsOrFails)
+{
+    struct Case
+    {
+        const char *name;
+        QAudio::State state;
+        QAudio::Error error;
+        bool failure;
+    };
+    const Case cases[] = {
+        {"stopped by the server", QAudio::StoppedState, QAudio::FatalError, true},
+        {"stopped without an error", QAudio::StoppedState, QAudio::NoError, true},
+        {"an IO error while idle", QAudio::IdleState, QAudio::IOError, true},
+        {"an open error while playing", QAudio::ActiveState, QAudio::OpenError, true},
+        {"ran out of samples", QAudio::IdleState, QAudio::UnderrunError, false},
+        {"playing again", QAudio::ActiveState, QAudio::NoError, false},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        SoundServer server;
+        SinkAudioOutput output([&server](const QAudioFormat &) {
+            ++server.sinksMade;
+            return std::make_unique<Sink>(server);
+        });
+        int failures = 0;
+        output.setFailureHandler([&] { ++failures; });
+        ASSERT_TRUE(output.open(22050, 1));
+        ASSERT_NE(server.current, nullptr);
+        server.current->report(each.state, each.error);
+        EXPECT_EQ(failures, each.failure ? 1 : 0);
+        EXPECT_EQ(output.isOpenFor(22050, 1), !each.failure);
+    }
+}
+
+// A start the sink accepts but does not act on leaves the output closed: nothing is handed
+// to a sink that plays nothing.
+TEST(SinkAudioOutput, ASinkThatStaysStoppedAfterItsStartDoesNotOpen)
+{
+    SoundServer server;
+    server.startLeavesStopped = true;
+    AudioSinkEngine engine(nullptr, outputOn(server));
+    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
+    EXPECT_FALSE(engine.canOpenOutput(wave));
+    engine.play(wave, true);
+    EXPECT_FALSE(engine.isPlaying());
+    ASSERT_FALSE(server.starts.empty());
+    EXPECT_TRUE(server.starts.back().written.isEmpty());
+}
+
+// The server lost between two cues: the stop that ends a cue starts the sink again, the
+// start fails, and that is reported as the loss it is.
+TEST(SinkAudioOutput, AServerLostWhenAStopStartsTheSinkAgainIsReported)
+{
+    SoundServer server;
+    AudioSinkEngine engine(nullptr, outputOn(server));
+    int failures = 0;
+    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(watcher);
+    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
+    engine.play(wave, true);
+    ASSERT_TRUE(engine.isPlaying());
+    server.up = false;
+    engine.stop();
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
+    EXPECT_FALSE(engine.canOpenOutput(wave));
+    EXPECT_EQ(failures, 1);
+}
+
+// Closing the output is its own doing, however the sink tells of it: a change of layout and
+// the output's end report nothing, and the sink is never asked anything as it goes.
+TEST(SinkAudioOutput, ItsOwnCloseIsNoFailure)
+{
+    SoundServer server;
+    server.toldWhenDestroyed = true;
+    int failures = 0;
+    {
+        SinkAudioOutput output([&server](const QAudioFormat &) {
+            ++server.sinksMade;
+            return std::make_unique<Sink>(server);
+        });
+        output.setFailureHandler([&] { ++failures; });
+        ASSERT_TRUE(output.open(22050, 1));
+        ASSERT_TRUE(output.open(44100, 2)) << "another layout: the first sink is closed";
+        EXPECT_EQ(server.sinksMade, 2);
+        EXPECT_TRUE(output.isOpenFor(44100, 2));
+        output.discard();
+        EXPECT_TRUE(output.isOpenFor(44100, 2)) << "a discard is no failure either";
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// A sink that reports the server's loss from inside a write: the engine stops feeding at once
+// and reports it once.
+TEST(SinkAudioOutput, AFailureInsideAWriteEndsTheSoundThere)
+{
+    SoundServer server;
+    AudioSinkEngine engine(nullptr, outputOn(server));
+    int failures = 0;
+    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(watcher);
+    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
+    engine.prepare(wave);
+    server.failInsideWrite = true;
+    engine.play(wave, true);
+    EXPECT_FALSE(engine.isPlaying());
+    ASSERT_FALSE(server.starts.empty());
+    EXPECT_EQ(server.starts.back().written.size(), 4096) << "one write, then no more";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
 }
