@@ -70,36 +70,6 @@ TEST(SoundEngine, InstalledEngineReceivesTheCallsAndIsRemovedAgain)
     EXPECT_EQ(&soundEngine(), deviceEngine);
 }
 
-// Runs only where there is an audio output (a desktop, or a null sink of a sound server).
-TEST(AudioSinkEngine, LoopsReplacesAndStopsOnARealOutput)
-{
-    if (!AudioSinkEngine::hasOutput()) {
-        GTEST_SKIP() << "no audio output";
-    }
-    AudioSinkEngine engine;
-    // 0.1 s of a quiet square wave.
-    QByteArray samples;
-    for (int i = 0; i < 2205; ++i) {
-        samples.append(i % 50 < 25 ? "\x00\x04" : "\x00\xfc", 2);
-    }
-    const QByteArray wave = waveFileBytes({22050, 1, 16}, samples);
-
-    engine.play(wave, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.playedMicroseconds() > 150'000; }, 5000))
-        << "a 0.1 s loop goes on past its end";
-    EXPECT_TRUE(engine.isPlaying());
-
-    engine.play(wave, false);
-    EXPECT_LT(engine.playedMicroseconds(), 100'000) << "the new sound starts from its beginning";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.isPlaying(); }, 5000)) << "a single play ends";
-
-    engine.play(wave, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.isPlaying(); }, 5000));
-    engine.stop();
-    EXPECT_FALSE(engine.isPlaying());
-    EXPECT_EQ(engine.playedMicroseconds(), 0);
-}
-
 namespace {
 
 // An output that keeps every byte handed to it.

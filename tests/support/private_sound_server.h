@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A PulseAudio server of a test's own: its socket and runtime files in a temporary folder, a
+// home of its own, and one null sink "cue" at the audio cue's rate and layout, so what it
+// plays is the samples it was given, bit for bit, recorded from the sink's monitor.
+//
+// From its construction this process's sound clients connect to this server alone
+// (PULSE_SERVER names its socket, PULSE_SINK and PULSE_SOURCE are unset): never to the user's
+// own server, even while this one is not running. Its destructor ends the server and puts the
+// environment back.
+class PrivateSoundServer
+{
+public:
+    static constexpr int SampleRate = 22050;
+
+    // Empty where the server and its tools are installed; otherwise what is missing.
+    static QString missingTools();
+
+    PrivateSoundServer();
+    ~PrivateSoundServer();
+    PrivateSoundServer(const PrivateSoundServer &) = delete;
+    PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
+
+    // Starts the server (again, on the same socket after kill()) and waits until it answers with
+    // its sink. A failure carries the server's log.
+    ::testing::AssertionResult start();
+    // Ends the server at once, as a crash would (SIGKILL), and waits until it is gone.
+    void kill();
+    bool isRunning() const;
+
+    // The ids of the playback streams the server has now; nullopt when it does not answer.
+    std::optional<std::vector<int>> sinkInputs() const;
+    // The server ends playback stream `id` (pacmd kill-sink-input), as it does when its output
+    // device goes away.
+    ::testing::AssertionResult killSinkInput(int id) const;
+
+    // The environment the server's tools run with: this server's, and only this server's.
+    QProcessEnvironment toolEnvironment() const;
+
+private:
+    ::testing::AssertionResult pactl(const QStringList &arguments, QByteArray *output) const;
+    QString serverLog() const;
+
+    QTemporaryDir m_dir;
+    QString m_socket;
+    std::unique_ptr<QProcess> m_server;
+    // This process's environment as it was, each variable with its value or none.
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
+    int m_starts = 0;
+};
+
+// Records what the server's null sink plays, from its monitor, as 16-bit mono samples at the
+// server's rate. It records for as long as it lives, or until the server goes.
+class MonitorRecorder
+{
+public:
+    explicit MonitorRecorder(const PrivateSoundServer &server);
+    ~MonitorRecorder();
+    MonitorRecorder(const MonitorRecorder &) = delete;
+    MonitorRecorder &operator=(const MonitorRecorder &) = delete;
+
+    // Waits until the recorder receives samples, so that nothing played afterwards is missed.
+    ::testing::AssertionResult waitUntilRecording();
+    // The samples recorded so far. Their count, taken before a sound starts, is a point in the
+    // recording that the sound can only come after.
+    const QByteArray &samples();
+    qsizetype sampleCount() { return samples().size() / 2; }
+
+private:
+    QProcess m_parec;
+    QByteArray m_bytes;
+};
+
+// Where a looping sound was heard in a recording of 16-bit samples.
+struct LoopHeard
+{
+    bool found = false;
+    qsizetype start = 0; // the sample where the loop's first sample was heard
+    qsizetype heard = 0; // samples of the loop heard in order from its first, unbroken
+    // True when nothing but silence follows what was heard, to the recording's end.
+    bool silentAfter = false;
+};
+
+// Looks for the first place at or after sample `from` where `loop` starts (its first samples
+// up to 32 past its leading silence, heard in order), and how much of it, looping, follows
+// unbroken there. Recorded and loop are 16-bit mono samples.
+LoopHeard findLoop(const QByteArray &recorded, qsizetype from, const QByteArray &loop);
