@@ -3,24 +3,9 @@
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/sound_engine.h"
 #include "tests/support/private_sound_server.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
-
-#include <QTest>
-
-#include <string_view>
-
-// Runs the event loop until `condition()` holds; the result fails, naming what was awaited,
-// when it still does not hold after `timeoutMs`. Use it inside ASSERT_TRUE or EXPECT_TRUE.
-template<typename Condition>
-[[nodiscard]] ::testing::AssertionResult waitUntil(Condition condition, std::string_view what,
-                                                   int timeoutMs = 10'000)
-{
-    if (QTest::qWaitFor(condition, timeoutMs)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "waited " << timeoutMs << " ms in vain for " << what;
-}
 
 // The engine the program makes for the audio device (an AudioSinkEngine on the sound server's
 // client library), made afresh for one test and installed as the program's engine.
