@@ -55,10 +55,13 @@ public:
         : m_rate(rate)
     {
         QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { take(); });
+        // The null sink renders in blocks as long as the shortest latency asked of it and puts a
+        // sound that arrives at the start of its next block: short blocks place each cue within
+        // 2 ms of its arrival, so the start drift measures the program and not the block.
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("--device=") + monitor, QStringLiteral("--format=s16le"),
                        QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
-                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=5")});
+                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=2")});
     }
     bool waitForSamples()
     {
