@@ -109,6 +109,7 @@ private:
 struct Cue
 {
     Clock::time_point played;
+    Clock::time_point returned; // from the play call
     Clock::time_point stopped;
 };
 
@@ -189,6 +190,7 @@ int main(int argc, char **argv)
         Cue each;
         each.played = Clock::now();
         Play_Sound(CueSound, true);
+        each.returned = Clock::now();
         // Held past one whole pass of the loop, by a different amount each time.
         waitMs(int(cueMs) + 150 + (n * 37) % 200);
         // The press stops the cue, as the audio run's press does.
@@ -226,8 +228,8 @@ int main(int argc, char **argv)
     bool passed = first.found;
     std::printf("cue of %zu samples (%.1f ms), %d cues played, %.1f s recorded\n", cue.size(),
                 cueMs, cues, double(recorded.size()) / rate);
-    std::printf("%4s %10s %10s %12s %12s %s\n", "cue", "held ms", "heard ms", "start ms",
-                "drift ms", "");
+    std::printf("%4s %10s %10s %12s %12s %8s %s\n", "cue", "held ms", "heard ms", "start ms",
+                "drift ms", "call ms", "");
     // Each cue's start against its play call, from the first cue's: the server places a sound
     // at the start of the next block it renders, so the first cue is no better a reference
     // than any other. Drift is measured from the median of them all.
@@ -262,12 +264,15 @@ int main(int argc, char **argv)
             found[n].heard >= cue.size() && heard >= held - StopToleranceMs && found[n].silentAfter;
         const bool onTime = std::abs(drift) <= ToleranceMs;
         passed = passed && whole && onTime;
-        std::printf("%4zu %10.1f %10.1f %12.1f %12.1f %s%s\n", n + 1, held, heard, latency, drift,
-                    whole ? "" : " NOT WHOLE", onTime ? "" : " LATE");
+        std::printf("%4zu %10.1f %10.1f %12.1f %12.1f %8.2f %s%s\n", n + 1, held, heard, latency,
+                    drift, msSince(played[n].played, played[n].returned), whole ? "" : " NOT WHOLE",
+                    onTime ? "" : " LATE");
     }
     std::printf("start ms: the cue's first sample reached the recorder this long after the play "
                 "call (an upper bound; the recorder's own delay included); drift ms: the start "
-                "in the recording against the median cue's, from the play calls' own distance\n");
+                "in the recording against the median cue's, from the play calls' own distance; "
+                "call ms: how "
+                "long the play call took\n");
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
         std::printf("start ms: median %.1f, lowest %.1f, highest %.1f\n",
