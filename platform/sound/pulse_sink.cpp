@@ -5,16 +5,16 @@
 #include <QAudioFormat>
 #include <QIODevice>
 #include <QObject>
+#include <QTimer>
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/mainloop.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -27,52 +27,13 @@ constexpr pa_usec_t SetUpTimeoutUsec = 1500 * PA_USEC_PER_MSEC;
 // The server's own latency: how long a sample written to an empty stream waits before it is
 // played. The queue ahead of it is the sink's buffer size.
 constexpr pa_usec_t PlayLatencyUsec = 40 * PA_USEC_PER_MSEC;
+// How often what the server sent is taken in (its notices of a lost stream among them).
+constexpr int ListenMilliseconds = 20;
 
-// Holds the main loop's lock for a scope.
-class LoopLock
-{
-public:
-    explicit LoopLock(pa_threaded_mainloop *loop)
-        : m_loop(loop)
-    {
-        pa_threaded_mainloop_lock(m_loop);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock &) = delete;
-    LoopLock &operator=(const LoopLock &) = delete;
-
-private:
-    pa_threaded_mainloop *m_loop;
-};
-
-// Waits, with the loop's lock held, until `done` or the set-up timeout.
-template<typename Done>
-bool waitOnLoop(pa_threaded_mainloop *loop, pa_context *context, Done done)
-{
-    struct Timeout
-    {
-        pa_threaded_mainloop *loop;
-        bool timedOut = false;
-    } timeout{loop};
-    pa_time_event *event = pa_context_rttime_new(
-        context, pa_rtclock_now() + SetUpTimeoutUsec,
-        [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) {
-            auto *each = static_cast<Timeout *>(data);
-            each->timedOut = true;
-            pa_threaded_mainloop_signal(each->loop, 0);
-        },
-        &timeout);
-    while (!done() && !timeout.timedOut) {
-        pa_threaded_mainloop_wait(loop);
-    }
-    if (event) {
-        pa_threaded_mainloop_get_api(loop)->time_free(event);
-    }
-    return done();
-}
-
-// A connection to the server with the thread of its main loop. Its end disconnects, stops the
-// thread, and only then frees what the thread served.
+// A connection to the server, run on the thread that made it: libpulse's main loop is never
+// left waiting in a thread of its own. What the sink sends goes out within its own call, so
+// no other thread has to be scheduled before a sound reaches the server; what the server sends
+// is taken in by the sink's timer.
 class Connection
 {
 public:
@@ -80,69 +41,79 @@ public:
     static std::unique_ptr<Connection> open()
     {
         auto connection = std::unique_ptr<Connection>(new Connection);
-        pa_threaded_mainloop *loop = connection->m_loop;
         pa_context *context = connection->m_context;
-        if (!loop || !context) {
+        if (!context) {
             return nullptr;
         }
-        pa_context_set_state_callback(
-            context,
-            [](pa_context *, void *data) {
-                pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(data), 0);
-            },
-            loop);
-        if (pa_threaded_mainloop_start(loop) < 0) {
-            return nullptr;
-        }
-        connection->m_running = true;
-        LoopLock lock(loop);
         // A server is used where one runs; none is started for the program.
-        bool ready = false;
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-            waitOnLoop(loop, context, [context] {
-                const pa_context_state_t state = pa_context_get_state(context);
-                return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-            });
-            ready = pa_context_get_state(context) == PA_CONTEXT_READY;
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            return nullptr;
         }
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        return ready ? std::move(connection) : nullptr;
+        connection->waitFor([context] {
+            const pa_context_state_t state = pa_context_get_state(context);
+            return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+        });
+        if (pa_context_get_state(context) != PA_CONTEXT_READY) {
+            return nullptr;
+        }
+        return connection;
     }
 
     ~Connection()
     {
-        if (m_context && m_running) {
-            LoopLock lock(m_loop);
+        if (m_context) {
             pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
-        }
-        if (m_running) {
-            pa_threaded_mainloop_stop(m_loop);
-        }
-        if (m_context) {
             pa_context_unref(m_context);
         }
         if (m_loop) {
-            pa_threaded_mainloop_free(m_loop);
+            pa_mainloop_free(m_loop);
         }
     }
 
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    pa_threaded_mainloop *loop() const { return m_loop; }
     pa_context *context() const { return m_context; }
+
+    // Does all that is ready now, without waiting: sends what was queued, takes in what came.
+    void runReady()
+    {
+        // Bounded: a loop that always has work would otherwise hold the thread.
+        for (int i = 0; i < 64 && pa_mainloop_iterate(m_loop, 0, nullptr) > 0; ++i) {
+        }
+    }
+
+    // Runs the loop, waiting on it, until `done` or the set-up timeout.
+    template<typename Done>
+    bool waitFor(Done done)
+    {
+        bool timedOut = false;
+        pa_time_event *event = pa_context_rttime_new(
+            m_context, pa_rtclock_now() + SetUpTimeoutUsec,
+            [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) {
+                *static_cast<bool *>(data) = true;
+            },
+            &timedOut);
+        while (!done() && !timedOut) {
+            if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0) {
+                break;
+            }
+        }
+        if (event) {
+            pa_mainloop_get_api(m_loop)->time_free(event);
+        }
+        return done();
+    }
 
 private:
     Connection()
-        : m_loop(pa_threaded_mainloop_new())
-        , m_context(m_loop ? pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tavvik")
-                           : nullptr)
+        : m_loop(pa_mainloop_new())
+        , m_context(m_loop ? pa_context_new(pa_mainloop_get_api(m_loop), "Tavvik") : nullptr)
     {}
 
-    pa_threaded_mainloop *m_loop;
+    pa_mainloop *m_loop;
     pa_context *m_context;
-    bool m_running = false;
 };
 
 class PulseSink;
@@ -168,21 +139,21 @@ class PulseSink : public AudioSinkDevice
 public:
     PulseSink(std::unique_ptr<Connection> connection, const pa_sample_spec &spec)
         : m_connection(std::move(connection))
-        , m_loop(m_connection->loop())
         , m_context(m_connection->context())
         , m_spec(spec)
         , m_writer(*this)
     {
-        LoopLock lock(m_loop);
         pa_context_set_state_callback(m_context, &PulseSink::contextChanged, this);
         m_lost = pa_context_get_state(m_context) != PA_CONTEXT_READY;
+        m_listen.setInterval(ListenMilliseconds);
+        QObject::connect(&m_listen, &QTimer::timeout, [this] { m_connection->runReady(); });
+        m_listen.start();
     }
 
     ~PulseSink() override
     {
-        LoopLock lock(m_loop);
-        dropStream();
         pa_context_set_state_callback(m_context, nullptr, nullptr);
+        dropStream();
     }
 
     void setBufferSize(qsizetype bytes) override { m_bufferBytes = std::max<qsizetype>(bytes, 0); }
@@ -190,12 +161,8 @@ public:
     QIODevice *start() override
     {
         m_writer.close();
-        bool ready = false;
-        {
-            LoopLock lock(m_loop);
-            dropStream();
-            ready = !m_lost && openStream();
-        }
+        dropStream();
+        const bool ready = !m_lost && openStream();
         m_written = 0;
         m_playedBefore = 0;
         if (!ready) {
@@ -214,13 +181,11 @@ public:
         if (!m_writer.isOpen()) {
             return;
         }
-        {
-            LoopLock lock(m_loop);
-            if (m_stream) {
-                if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr)) {
-                    pa_operation_unref(flush);
-                }
+        if (m_stream) {
+            if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr)) {
+                pa_operation_unref(flush);
             }
+            m_connection->runReady();
         }
         m_playedBefore += playedBytes();
         m_written = 0;
@@ -232,10 +197,7 @@ public:
     void stop() override
     {
         m_writer.close();
-        {
-            LoopLock lock(m_loop);
-            dropStream();
-        }
+        dropStream();
         m_playedBefore += playedBytes();
         m_written = 0;
         setState(QAudio::StoppedState);
@@ -273,13 +235,12 @@ public:
         if (size <= 0) {
             return 0;
         }
-        {
-            LoopLock lock(m_loop);
-            if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY ||
-                pa_stream_write(m_stream, data, size_t(size), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-                return -1;
-            }
+        if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY ||
+            pa_stream_write(m_stream, data, size_t(size), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            return -1;
         }
+        // Sent now, from this thread.
+        m_connection->runReady();
         if (queuedBytes() == 0) {
             // The stream had played out what it was given: the server starts again from this.
             m_playedBefore += m_written;
@@ -308,7 +269,6 @@ private:
 
     qint64 queuedBytes() const { return m_written - playedBytes(); }
 
-    // With the lock held.
     bool openStream()
     {
         m_stream = pa_stream_new(m_context, "Tavvik sounds", &m_spec, nullptr);
@@ -328,8 +288,8 @@ private:
         attr.fragsize = uint32_t(-1);
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0 ||
-            !waitOnLoop(m_loop, m_context,
-                        [this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; }) ||
+            !m_connection->waitFor(
+                [this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; }) ||
             pa_stream_get_state(m_stream) != PA_STREAM_READY) {
             logError(QStringLiteral("Sound server: the output stream did not open (%1)")
                          .arg(QString::fromUtf8(pa_strerror(pa_context_errno(m_context)))));
@@ -339,7 +299,6 @@ private:
         return true;
     }
 
-    // With the lock held.
     void dropStream()
     {
         if (!m_stream) {
@@ -349,20 +308,19 @@ private:
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;
+        m_connection->runReady();
     }
 
-    // On the loop's thread.
+    // From inside the loop.
     static void contextChanged(pa_context *context, void *data)
     {
-        auto *sink = static_cast<PulseSink *>(data);
         const pa_context_state_t state = pa_context_get_state(context);
         if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
-            sink->lost();
+            static_cast<PulseSink *>(data)->lost();
         }
-        pa_threaded_mainloop_signal(sink->m_loop, 0);
     }
 
-    // On the loop's thread.
+    // From inside the loop.
     static void streamChanged(pa_stream *stream, void *data)
     {
         auto *sink = static_cast<PulseSink *>(data);
@@ -371,16 +329,16 @@ private:
             (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)) {
             sink->lost();
         }
-        pa_threaded_mainloop_signal(sink->m_loop, 0);
     }
 
-    // On the loop's thread: the server ended the connection or the stream. The owner's thread
-    // is told; a sink gone by then is not.
+    // The server ended the connection or the stream. Told once the loop has returned (the
+    // one told may drop this sink); a sink gone by then tells nothing.
     void lost()
     {
-        if (m_lost.exchange(true)) {
+        if (m_lost) {
             return;
         }
+        m_lost = true;
         QMetaObject::invokeMethod(
             &m_receiver, [this] { noticeLoss(); }, Qt::QueuedConnection);
     }
@@ -388,10 +346,7 @@ private:
     void noticeLoss()
     {
         m_writer.close();
-        {
-            LoopLock lock(m_loop);
-            dropStream();
-        }
+        dropStream();
         m_written = 0;
         if (m_state == QAudio::StoppedState) {
             return;
@@ -412,13 +367,13 @@ private:
     }
 
     std::unique_ptr<Connection> m_connection; // goes last, once the stream is dropped
-    pa_threaded_mainloop *m_loop;
     pa_context *m_context;
-    pa_stream *m_stream = nullptr; // guarded by the loop's lock
+    pa_stream *m_stream = nullptr;
     pa_sample_spec m_spec;
     SinkWriter m_writer;
-    QObject m_receiver; // in the owner's thread: losses are told through it
-    std::atomic<bool> m_lost = false;
+    QObject m_receiver; // losses are told through it
+    QTimer m_listen;
+    bool m_lost = false;
     std::function<void()> m_handler;
     QAudio::State m_state = QAudio::StoppedState;
     QAudio::Error m_error = QAudio::NoError;
