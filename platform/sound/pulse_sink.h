@@ -15,9 +15,9 @@ class QAudioFormat;
 //
 // A sink is used on the thread that made it, which must run an event loop: the client
 // library's loop runs there, sending within each call and taking in what the server sends on
-// a timer. A sink notices its connection or its stream being ended by the server (the server gone, the
-// stream killed, the output device removed): it then stops with a FatalError and tells its
-// state handler.
+// a timer. A sink notices its connection or its stream being ended by the server (the server
+// gone, the stream killed, the output device removed): it then stops with a FatalError and
+// tells its state handler.
 //
 // nullptr where no server answers (within a second or two), or it refuses the format.
 std::unique_ptr<AudioSinkDevice> openPulseSink(const QAudioFormat &format);
