@@ -163,13 +163,31 @@ private:
     std::function<void()> m_handler;
 };
 
-std::unique_ptr<SinkAudioOutput> outputOn(SoundServer &server)
+// Sinks made on `server`, one at each call.
+AudioSinkFactory sinksOn(SoundServer &server)
 {
-    return std::make_unique<SinkAudioOutput>([&server](const QAudioFormat &) {
+    return [&server](const QAudioFormat &) {
         ++server.sinksMade;
         return std::make_unique<Sink>(server);
-    });
+    };
 }
+
+std::unique_ptr<SinkAudioOutput> outputOn(SoundServer &server)
+{
+    return std::make_unique<SinkAudioOutput>(sinksOn(server));
+}
+
+// Counts the output failures `engine` reports, for as long as the watch lives.
+struct FailureWatch
+{
+    explicit FailureWatch(AudioSinkEngine &engine) { engine.watchOutputFailure(handler); }
+    FailureWatch(const FailureWatch &) = delete;
+    FailureWatch &operator=(const FailureWatch &) = delete;
+
+    int count = 0;
+    std::shared_ptr<const std::function<void()>> handler =
+        std::make_shared<const std::function<void()>>([this] { ++count; });
+};
 
 constexpr WaveFormat CueFormat{22050, 1, 16};
 
@@ -225,9 +243,7 @@ TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
 {
     SoundServer server;
     AudioSinkEngine engine(nullptr, outputOn(server));
-    int failures = 0;
-    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(watcher);
+    FailureWatch failures(engine);
     const QByteArray samples = rampSamples(5000);
     const QByteArray wave = waveFileBytes(CueFormat, samples);
 
@@ -237,15 +253,15 @@ TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
     server.up = false;
     server.current->fail();
     EXPECT_FALSE(engine.isPlaying());
-    EXPECT_EQ(failures, 0) << "told after the sink's own signal has returned";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
+    EXPECT_EQ(failures.count, 0) << "told after the sink's own signal has returned";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
 
     // While the server is away the output does not open and nothing is reported again.
     EXPECT_FALSE(engine.canOpenOutput(wave));
     engine.play(wave, true);
     engine.stop();
     QTest::qWait(3 * AudioSinkEngine::FeedMilliseconds);
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures.count, 1);
 
     server.up = true;
     const int sinksBefore = server.sinksMade;
@@ -257,7 +273,7 @@ TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
                 looped(samples, wholeFrames(server.starts.back().asked * 3 / 4)));
     EXPECT_EQ(server.starts.back().asked, server.starts.front().asked);
     engine.stop();
-    EXPECT_EQ(failures, 1) << "a stop asked for is no failure";
+    EXPECT_EQ(failures.count, 1) << "a stop asked for is no failure";
 }
 
 // A sink that stops or fails by itself is a lost server; an underrun, or a sink that only
@@ -282,10 +298,7 @@ TEST(SinkAudioOutput, WhatTheSinkReportsByItselfIsAFailureOnlyWhenItStopsOrFails
     for (const Case &each : cases) {
         SCOPED_TRACE(each.name);
         SoundServer server;
-        SinkAudioOutput output([&server](const QAudioFormat &) {
-            ++server.sinksMade;
-            return std::make_unique<Sink>(server);
-        });
+        SinkAudioOutput output(sinksOn(server));
         int failures = 0;
         output.setFailureHandler([&] { ++failures; });
         ASSERT_TRUE(output.open(22050, 1));
@@ -317,18 +330,16 @@ TEST(SinkAudioOutput, AServerLostWhenAStopStartsTheSinkAgainIsReported)
 {
     SoundServer server;
     AudioSinkEngine engine(nullptr, outputOn(server));
-    int failures = 0;
-    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(watcher);
+    FailureWatch failures(engine);
     const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
     engine.play(wave, true);
     ASSERT_TRUE(engine.isPlaying());
     server.up = false;
     engine.stop();
     EXPECT_FALSE(engine.isPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
     EXPECT_FALSE(engine.canOpenOutput(wave));
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures.count, 1);
 }
 
 // Closing the output is its own doing, however the sink tells of it: a change of layout and
@@ -339,10 +350,7 @@ TEST(SinkAudioOutput, ItsOwnCloseIsNoFailure)
     server.toldWhenDestroyed = true;
     int failures = 0;
     {
-        SinkAudioOutput output([&server](const QAudioFormat &) {
-            ++server.sinksMade;
-            return std::make_unique<Sink>(server);
-        });
+        SinkAudioOutput output(sinksOn(server));
         output.setFailureHandler([&] { ++failures; });
         ASSERT_TRUE(output.open(22050, 1));
         ASSERT_TRUE(output.open(44100, 2)) << "another layout: the first sink is closed";
@@ -360,9 +368,7 @@ TEST(SinkAudioOutput, AFailureInsideAWriteEndsTheSoundThere)
 {
     SoundServer server;
     AudioSinkEngine engine(nullptr, outputOn(server));
-    int failures = 0;
-    const auto watcher = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(watcher);
+    FailureWatch failures(engine);
     const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
     engine.prepare(wave);
     server.failInsideWrite = true;
@@ -370,5 +376,5 @@ TEST(SinkAudioOutput, AFailureInsideAWriteEndsTheSoundThere)
     EXPECT_FALSE(engine.isPlaying());
     ASSERT_FALSE(server.starts.empty());
     EXPECT_EQ(server.starts.back().written.size(), 4096) << "one write, then no more";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
 }
