@@ -228,38 +228,29 @@ void PressToElapsedRead(benchmark::State &state)
 // Each press costs far more than the part timed, so the count is fixed.
 BENCHMARK(PressToElapsedRead)->UseManualTime()->Iterations(20000);
 
-// An output that takes every sample at once, as a null device does; it notes the moment the
-// first samples arrive.
+// An output open for every layout that takes every sample at once, as a null device does; it
+// notes the moment the first samples arrive.
 class NullOutput : public AudioOutput
 {
 public:
-    bool open(int rate, int channels) override
-    {
-        m_rate = rate;
-        m_channels = channels;
-        return true;
-    }
-    bool isOpenFor(int rate, int channels) const override
-    {
-        return m_rate == rate && m_channels == channels;
-    }
-    qint64 bytesFree() const override { return 8192; }
-    qint64 write(const char *, qint64 size) override
+    void open(const std::vector<SoundLayout> &) override {}
+    void close() override {}
+    bool isOpening() const override { return false; }
+    bool isOpenFor(SoundLayout) const override { return true; }
+    qint64 write(SoundLayout, const char *, qint64 size) override
     {
         if (firstWrite.time_since_epoch().count() == 0) {
             firstWrite = std::chrono::steady_clock::now();
         }
         return size;
     }
-    void discard() override {}
-    bool isPlaying() const override { return false; }
-    qint64 playedMicroseconds() const override { return 0; }
+    void discard(SoundLayout) override {}
+    qint64 playedBytes(SoundLayout) const override { return 0; }
+    qint64 queuedBytes(SoundLayout) const override { return 0; }
+    qint64 latencyMicroseconds(SoundLayout) const override { return 0; }
+    void refresh(SoundLayout) override {}
 
     std::chrono::steady_clock::time_point firstWrite{};
-
-private:
-    int m_rate = 0;
-    int m_channels = 0;
 };
 
 QByteArray cueWave()

@@ -43,8 +43,8 @@ void Load_Sounds()
         }
         *soundData(n) = Built_In_Sound(n);
     }
-    // The audio output is opened at start-up and every sound prepared, so that no cue pays for
-    // its set-up.
+    // The audio output is opened at start-up, with a stream for every sound's layout, so that
+    // no sound pays for its set-up.
     for (int n = 1; n <= 4; ++n) {
         soundEngine().prepare(*soundData(n));
     }
@@ -90,10 +90,13 @@ void Stop_Sound()
     soundEngine().stop();
 }
 
-bool Can_Play_Sound(int number)
+void Request_Sound_Output(int number, std::weak_ptr<const std::function<void(bool)>> answer)
 {
-    const QByteArray *data = soundData(number);
-    return data && soundEngine().canOpenOutput(*data);
+    if (const QByteArray *data = soundData(number)) {
+        soundEngine().requestOutput(*data, std::move(answer));
+    } else if (const auto handler = answer.lock()) {
+        (*handler)(false);
+    }
 }
 
 void Watch_Sound_Output(std::weak_ptr<const std::function<void()>> handler)

@@ -26,7 +26,8 @@ inline constexpr qint64 MaxSoundFileBytes = MaxOutsideFileBytes;
 
 // For n = 1 to 4: the WAVE file named by the entry "SOUNDn" of section "Settings" of the
 // settings file, when that file exists and Load_Wave_File takes it; the built-in sound n
-// otherwise. Nothing is reported either way. The audio output is prepared here too.
+// otherwise. Nothing is reported either way. The audio output starts opening here too, for
+// every sound's layout, without waiting for the sound server.
 void Load_Sounds();
 
 // Reads the file at `path` into sound `number` (1 to 4) as its bytes, and returns true. Anything
@@ -44,11 +45,14 @@ void Play_Sound(int number, bool loop);
 // Stops every sound the program plays; nothing happens when none plays.
 void Stop_Sound();
 
-// Whether sound `number` (1 to 4) can be heard: false where no sound output can be opened for
-// it (a machine without an audio device), and for any other number.
-bool Can_Play_Sound(int number);
+// Answers whether sound `number` (1 to 4) can be heard, for as long as the one asking keeps
+// `answer`: at once where the sound output is open, otherwise once the sound server has
+// answered or failed to answer in time (about two seconds), the output being opened afresh
+// where it was closed or lost. False where no sound output can be opened for it (a machine
+// without an audio device), and for any other number.
+void Request_Sound_Output(int number, std::weak_ptr<const std::function<void(bool)>> answer);
 
 // `handler` runs each time the sound output fails or stops by itself (its sound server went
-// away), for as long as its owner keeps it; Can_Play_Sound and Play_Sound open the output
-// afresh afterwards. One handler at a time.
+// away, or it stopped playing), for as long as its owner keeps it; Request_Sound_Output opens
+// the output afresh afterwards. One handler at a time.
 void Watch_Sound_Output(std::weak_ptr<const std::function<void()>> handler);

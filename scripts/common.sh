@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TAVVIK_BUILD_DIR:-$ROOT/build}"
 CMAKE_ARGS=(-DTAVVIK_WERROR=ON)
 
-PACKAGES=(g++ cmake ninja-build pkg-config ccache qt6-base-dev qt6-multimedia-dev libpulse-dev libgif-dev
+PACKAGES=(g++ cmake ninja-build pkg-config ccache qt6-base-dev libpulse-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
     fonts-dejavu-extra fonts-comic-neue xvfb xauth desktop-file-utils)
 

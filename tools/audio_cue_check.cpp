@@ -22,6 +22,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -179,7 +182,14 @@ int main(int argc, char **argv)
     }
     // As at start-up: the output is opened and the cue prepared before any cue is timed.
     soundEngine().prepare(Sounds.Sound2_Data);
-    if (!Can_Play_Sound(CueSound)) {
+    std::optional<bool> heard;
+    const auto answer =
+        std::make_shared<const std::function<void(bool)>>([&heard](bool open) { heard = open; });
+    Request_Sound_Output(CueSound, answer);
+    while (!heard) {
+        waitMs(10);
+    }
+    if (!*heard) {
         std::fprintf(stderr, "no sound output\n");
         return 2;
     }

@@ -199,6 +199,7 @@ void Experiment::command1_Click()
         return;
     }
     // A result still pending is dropped: the new run is averaged from its own attempts only.
+    cancelSoundOutputRequest();
     m_visualAverage = 0;
     m_view.hideVisualResult();
     m_view.setVisualResultButtons(false, false);
@@ -250,14 +251,42 @@ void Experiment::finishVisualRun()
     m_view.setVisualResultButtons(true, !slow);
     m_state = RunState::VisualResultPending;
     if (!slow && m_view.compareMode()) {
-        if (!Can_Play_Sound(Sound_Cue)) {
-            // The listener could never be cued. The average stays on show, but it cannot be
-            // added alone: in compare mode results are pairs.
-            m_view.setVisualResultButtons(true, false);
-            showNoSoundOutput();
-            return;
-        }
-        handOverToAudio();
+        // The listener must be heard before the panel is handed over.
+        askForSoundOutput([this](bool heard) {
+            if (m_state != RunState::VisualResultPending) {
+                return;
+            }
+            if (!heard) {
+                // The listener could never be cued. The average stays on show, but it cannot
+                // be added alone: in compare mode results are pairs.
+                m_view.setVisualResultButtons(true, false);
+                showNoSoundOutput();
+                return;
+            }
+            handOverToAudio();
+        });
+    }
+}
+
+void Experiment::askForSoundOutput(std::function<void(bool)> then)
+{
+    // A request made before is dropped with its handler: only the newest is answered.
+    m_outputAnswer = std::make_shared<const std::function<void(bool)>>(
+        [this, then = std::move(then)](bool heard) {
+            m_outputAnswer.reset();
+            then(heard);
+        });
+    Request_Sound_Output(Sound_Cue, m_outputAnswer);
+}
+
+void Experiment::cancelSoundOutputRequest()
+{
+    if (!m_outputAnswer) {
+        return;
+    }
+    m_outputAnswer.reset();
+    if (m_state == RunState::AudioPanel) {
+        m_view.setAudioStartEnabled(true);
     }
 }
 
@@ -285,6 +314,7 @@ void Experiment::GelButton1_Click(int index)
 
 void Experiment::resetVisualPanel()
 {
+    cancelSoundOutputRequest();
     m_visualAverage = 0;
     m_view.hideVisualResult();
     if (m_view.resultCount() == 0) {
@@ -299,19 +329,34 @@ void Experiment::resetVisualPanel()
 
 void Experiment::cmdStartAudio_Click()
 {
-    if (m_state != RunState::AudioPanel) {
+    if (m_state != RunState::AudioPanel || m_view.attemptsChosen() < 1) {
         return;
     }
+    // A cue that cannot be heard would leave a run that ends only as far too slow. Start waits
+    // for the answer, the window going on meanwhile.
+    m_view.setAudioStartEnabled(false);
+    askForSoundOutput([this](bool heard) {
+        if (m_state != RunState::AudioPanel) {
+            return;
+        }
+        if (!heard) {
+            m_view.setAudioStartEnabled(true);
+            showNoSoundOutput();
+            return;
+        }
+        startAudioRun();
+    });
+}
+
+void Experiment::startAudioRun()
+{
     const int attempts = m_view.attemptsChosen();
     if (attempts < 1) {
+        m_view.setAudioStartEnabled(true);
         return;
     }
-    // A cue that cannot be heard would leave a run that ends only as far too slow.
-    if (!Can_Play_Sound(Sound_Cue)) {
-        showNoSoundOutput();
-        return;
-    }
-    // An output that fails during the run (its sound server goes away) ends the run.
+    // An output that fails during the run (its sound server goes away, or it stalls) ends the
+    // run.
     Watch_Sound_Output(m_soundFailure);
     m_view.clearVisualAttempts();
     m_view.setAudioMessageVisible(false);
@@ -321,7 +366,6 @@ void Experiment::cmdStartAudio_Click()
     m_listenerPhase = 1;
     m_timers.setTimer(Audio_Idle_Timer, Idle_Milliseconds);
     Start_Audio_Timer();
-    m_view.setAudioStartEnabled(false);
     m_state = RunState::AudioWaiting;
 }
 
@@ -412,6 +456,7 @@ void Experiment::stopAudioRun()
 void Experiment::resetAudioPanel()
 {
     // Nothing of the audio run may go on behind the recording panel.
+    cancelSoundOutputRequest();
     stopAudioRun();
     m_view.setListenerAction(0);
     m_listenerPhase = 0;
@@ -441,6 +486,7 @@ void Experiment::startVisualIdle()
 
 void Experiment::killAll()
 {
+    cancelSoundOutputRequest();
     m_timers.killTimer(Walker_Step_Timer);
     m_timers.killTimer(Walker_Pause_Timer);
     for (const int id : {Visual_Cue_Timer, Visual_Idle_Timer, Audio_Cue_Timer, Audio_Idle_Timer,

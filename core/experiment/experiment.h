@@ -90,6 +90,11 @@ private:
     void disarmAnimals();
     void finishVisualRun();
     void handOverToAudio();
+    // Asks whether the cue can be heard; `then` runs with the answer, unless the request is
+    // cancelled (or another made) first.
+    void askForSoundOutput(std::function<void(bool)> then);
+    void cancelSoundOutputRequest();
+    void startAudioRun();
     void finishAudioRun();
     void walkEnded();
     void resetVisualPanel();
@@ -117,4 +122,6 @@ private:
     QString m_panelText;
     // Watches the sound output through each audio run (the engine keeps only a weak link).
     std::shared_ptr<const std::function<void()>> m_soundFailure;
+    // The request for the sound output awaiting its answer (the engine keeps a weak link).
+    std::shared_ptr<const std::function<void(bool)>> m_outputAnswer;
 };

@@ -1,113 +1,94 @@
 #pragma once
 
-#include <QAudio>
 #include <QtGlobal>
 
 #include <functional>
-#include <memory>
+#include <vector>
 
-class QAudioFormat;
-class QIODevice;
+// How a sound's samples are laid out; samples are always signed 16-bit.
+struct SoundLayout
+{
+    int sampleRate = 0;
+    int channels = 0;
 
-// The device end of the sound engine: an output that stays open between sounds and takes
-// signed 16-bit samples pushed to it. Tests and benchmarks put a fake in its place.
+    int bytesPerFrame() const { return 2 * channels; }
+    qint64 bytesForMicroseconds(qint64 usec) const
+    {
+        return usec * sampleRate / 1'000'000 * bytesPerFrame();
+    }
+    qint64 microsecondsForBytes(qint64 bytes) const
+    {
+        return bytesPerFrame() > 0 && sampleRate > 0
+                   ? bytes / bytesPerFrame() * 1'000'000 / sampleRate
+                   : 0;
+    }
+    friend bool operator==(const SoundLayout &, const SoundLayout &) = default;
+};
+
+// The device end of the sound engine: one connection to the sound server with a stream for
+// each layout the program's sounds have, all made before a sound plays, so that a sound of any
+// layout starts without set-up. No call waits on the server: opening goes on in the
+// background, and what a stream has played is what the server last reported. Tests and
+// benchmarks put a fake in its place.
 class AudioOutput
 {
 public:
     virtual ~AudioOutput() = default;
 
-    // Opens the output for this layout, or keeps it open when it already has it. False where
-    // there is no output or it refuses the layout.
-    virtual bool open(int sampleRate, int channels) = 0;
-    virtual bool isOpenFor(int sampleRate, int channels) const = 0;
-    // Bytes the output takes now.
-    virtual qint64 bytesFree() const = 0;
-    // Hands samples to the output; returns the bytes taken.
-    virtual qint64 write(const char *data, qint64 size) = 0;
-    // Drops every sample handed over but not yet played; the output stays open.
-    virtual void discard() = 0;
-    // True while the output is playing samples (not while it idles with an empty buffer).
-    virtual bool isPlaying() const = 0;
-    // Microseconds played since the last discard (or since it opened).
-    virtual qint64 playedMicroseconds() const = 0;
+    // Starts opening the output for `layouts` (connecting, then a stream for each) without
+    // waiting; an output that is open, or opening, adds the streams it does not have yet. The
+    // opened handler hears when every stream asked for is ready or refused.
+    virtual void open(const std::vector<SoundLayout> &layouts) = 0;
+    // Drops the connection and its streams at once; nothing is reported.
+    virtual void close() = 0;
+    // True while the server has not yet answered an open().
+    virtual bool isOpening() const = 0;
+    // True when the stream for `layout` takes samples.
+    virtual bool isOpenFor(SoundLayout layout) const = 0;
 
-    // `handler` runs when the open output fails or stops by itself (its sound server went
-    // away). The output is closed by then: whatever it held is lost, and the next open()
-    // opens it afresh.
-    void setFailureHandler(std::function<void()> handler) { m_failureHandler = std::move(handler); }
+    // Hands samples to the stream of `layout`, which sends them to the server before this
+    // returns; the bytes taken.
+    virtual qint64 write(SoundLayout layout, const char *data, qint64 size) = 0;
+    // Drops what was written to the stream and not yet played, in the server too; the counts
+    // below start again from nothing.
+    virtual void discard(SoundLayout layout) = 0;
+    // Of the bytes written since the last discard, those the server last reported as played
+    // (taken from the stream into its output). Nothing until it reports.
+    virtual qint64 playedBytes(SoundLayout layout) const = 0;
+    // Of the bytes written since the last discard, those not played yet.
+    virtual qint64 queuedBytes(SoundLayout layout) const = 0;
+    // How long a played sample takes to be heard, as the server reports for the stream of
+    // `layout`; at least the latency the stream asked for.
+    virtual qint64 latencyMicroseconds(SoundLayout layout) const = 0;
+    // Takes in what the server has sent, and asks it for a new report on the stream of
+    // `layout` (one at a time: none is asked while one is awaited).
+    virtual void refresh(SoundLayout layout) = 0;
+
+    // `opened` runs when an open() is answered: every stream it asked for ready or refused, or
+    // the server not there. `failed` runs when the open output stops by itself (the server went
+    // away, or ended a stream): it is closed by then, and the next open() starts afresh. Both
+    // run from the event loop, never inside a call above.
+    void setHandlers(std::function<void()> opened, std::function<void()> failed)
+    {
+        m_opened = std::move(opened);
+        m_failed = std::move(failed);
+    }
 
 protected:
+    void reportOpened()
+    {
+        if (m_opened) {
+            m_opened();
+        }
+    }
     void reportFailure()
     {
-        if (m_failureHandler) {
-            m_failureHandler();
+        if (m_failed) {
+            m_failed();
         }
     }
 
 private:
-    std::function<void()> m_failureHandler;
-};
-
-// A stream to the sound server, as SinkAudioOutput drives it; a test stands in for the server
-// behind it. The calls and states follow QAudioSink's in push mode. The buffer size is how much
-// the sink keeps queued: bytesFree() is what that leaves room for.
-class AudioSinkDevice
-{
-public:
-    virtual ~AudioSinkDevice() = default;
-    virtual void setBufferSize(qsizetype bytes) = 0;
-    virtual QIODevice *start() = 0;
-    virtual void reset() = 0;
-    virtual void stop() = 0;
-    virtual QAudio::State state() const = 0;
-    virtual QAudio::Error error() const = 0;
-    virtual qsizetype bytesFree() const = 0;
-    virtual qint64 processedUSecs() const = 0;
-    // `handler` runs with every change of state, those the calls above make included.
-    virtual void setStateHandler(std::function<void()> handler) = 0;
-};
-
-// Makes a sink for `format` on the system's output, with a connection of its own; nullptr where
-// there is no output or it refuses the format.
-using AudioSinkFactory = std::function<std::unique_ptr<AudioSinkDevice>(const QAudioFormat &)>;
-
-// The default audio output: a sink of the sound server's (PulseAudio's client library) in push
-// mode, opened afresh whenever it was closed or lost. Where no sound server answers, open()
-// fails and the engine plays nothing.
-class SinkAudioOutput : public AudioOutput
-{
-public:
-    // The sinks come from `factory`; by default sinks on the sound server's default output.
-    explicit SinkAudioOutput(AudioSinkFactory factory = {});
-    ~SinkAudioOutput() override;
-
-    bool open(int sampleRate, int channels) override;
-    bool isOpenFor(int sampleRate, int channels) const override;
-    qint64 bytesFree() const override;
-    qint64 write(const char *data, qint64 size) override;
-    void discard() override;
-    bool isPlaying() const override;
-    qint64 playedMicroseconds() const override;
-
-    static bool hasOutput();
-
-    // How much sound is kept queued ahead of what plays: the audio cue's whole first pass and
-    // the next one, so that the program being slow for a moment never breaks a sound up. The
-    // server's own latency, not this queue, decides how soon a sound starts.
-    static constexpr int BufferMilliseconds = 2000;
-
-private:
-    void close();
-    bool restart();
-    void stateChanged();
-
-    AudioSinkFactory m_factory;
-    std::unique_ptr<AudioSinkDevice> m_sink;
-    QIODevice *m_io = nullptr;
-    int m_sampleRate = 0;
-    int m_channels = 0;
-    qsizetype m_bufferBytes = 0;
-    qint64 m_playedBase = 0;
-    // True while one of our own calls changes the sink's state.
-    bool m_changing = false;
+    std::function<void()> m_opened;
+    std::function<void()> m_failed;
 };

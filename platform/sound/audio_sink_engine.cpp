@@ -1,9 +1,9 @@
 #include "platform/sound/audio_sink_engine.h"
 
-#include "platform/sound/audio_output.h"
-#include "platform/sound/pcm_source.h"
+#include "platform/sound/pulse_output.h"
+#include "platform/sound/wave_parser.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -11,16 +11,26 @@ namespace {
 // oldest going first.
 constexpr std::size_t MaxPrepared = 8;
 
+void tell(const SoundEngine::OutputAnswer &answer, bool open)
+{
+    if (const auto handler = answer.lock()) {
+        (*handler)(open);
+    }
+}
+
 } // namespace
 
 AudioSinkEngine::AudioSinkEngine(QObject *parent, std::unique_ptr<AudioOutput> output)
     : QObject(parent)
-    , m_output(output ? std::move(output) : std::make_unique<SinkAudioOutput>())
+    , m_output(output ? std::move(output) : makePulseOutput())
 {
     m_feed.setTimerType(Qt::PreciseTimer);
     m_feed.setInterval(FeedMilliseconds);
     connect(&m_feed, &QTimer::timeout, this, &AudioSinkEngine::feed);
-    m_output->setFailureHandler([this] { outputFailed(); });
+    m_answerTimeout.setSingleShot(true);
+    m_answerTimeout.setInterval(AnswerMilliseconds);
+    connect(&m_answerTimeout, &QTimer::timeout, this, [this] { answerWaiting(true); });
+    m_output->setHandlers([this] { outputOpened(); }, [this] { outputFailed(); });
 }
 
 AudioSinkEngine::~AudioSinkEngine()
@@ -43,83 +53,169 @@ const AudioSinkEngine::Prepared *AudioSinkEngine::prepared(const QByteArray &wav
     if (m_prepared.size() == MaxPrepared) {
         m_prepared.erase(m_prepared.begin());
     }
-    m_prepared.push_back({wave, sound->format, toPcm16(*sound)});
+    m_prepared.push_back(
+        {wave, {sound->format.sampleRate, sound->format.channels}, toPcm16(*sound)});
     return &m_prepared.back();
+}
+
+std::vector<SoundLayout> AudioSinkEngine::layouts() const
+{
+    std::vector<SoundLayout> all;
+    for (const Prepared &each : m_prepared) {
+        if (std::find(all.begin(), all.end(), each.layout) == all.end()) {
+            all.push_back(each.layout);
+        }
+    }
+    return all;
 }
 
 void AudioSinkEngine::prepare(const QByteArray &wave)
 {
-    if (const Prepared *sound = prepared(wave)) {
-        m_output->open(sound->format.sampleRate, sound->format.channels);
+    const Prepared *sound = prepared(wave);
+    if (sound && !m_output->isOpenFor(sound->layout)) {
+        m_output->open(layouts());
     }
 }
 
-bool AudioSinkEngine::canOpenOutput(const QByteArray &wave)
+void AudioSinkEngine::requestOutput(const QByteArray &wave, OutputAnswer answer)
 {
     const Prepared *sound = prepared(wave);
     if (!sound) {
-        return false;
+        tell(answer, false);
+        return;
     }
-    // An output that is playing is open; it is not reopened under the sound it plays.
-    return m_output->isPlaying() ||
-           m_output->open(sound->format.sampleRate, sound->format.channels);
+    if (m_output->isOpenFor(sound->layout)) {
+        tell(answer, true);
+        return;
+    }
+    // An open already under way may have begun before the server was there: should it fail,
+    // the request is tried once more with an open of its own.
+    const bool underWay = m_output->isOpening();
+    m_waiting.push_back({sound->layout, std::move(answer), !underWay});
+    if (!underWay) {
+        m_output->open(layouts());
+    }
+    if (!m_answerTimeout.isActive()) {
+        m_answerTimeout.start();
+    }
+}
+
+void AudioSinkEngine::outputOpened()
+{
+    answerWaiting(false);
+}
+
+void AudioSinkEngine::answerWaiting(bool giveUp)
+{
+    if (giveUp && m_output->isOpening()) {
+        // A server that does not answer is given up for now; the next request tries afresh.
+        m_output->close();
+    }
+    std::vector<Waiting> answered;
+    std::vector<Waiting> still;
+    bool again = false;
+    for (Waiting &each : m_waiting) {
+        if (!giveUp && !each.ownOpen && !m_output->isOpenFor(each.layout) &&
+            !m_output->isOpening()) {
+            each.ownOpen = true;
+            again = true;
+        }
+        const bool known = m_output->isOpenFor(each.layout) || (!m_output->isOpening() && !again);
+        (known ? answered : still).push_back(std::move(each));
+    }
+    m_waiting = std::move(still);
+    if (again) {
+        m_output->open(layouts());
+    }
+    if (m_waiting.empty()) {
+        m_answerTimeout.stop();
+    }
+    // Told last: the one told may ask again.
+    for (const Waiting &each : answered) {
+        tell(each.answer, m_output->isOpenFor(each.layout));
+    }
 }
 
 void AudioSinkEngine::play(const QByteArray &wave, bool loop)
 {
     stop();
     const Prepared *sound = prepared(wave);
-    if (!sound || !m_output->open(sound->format.sampleRate, sound->format.channels)) {
+    if (!sound || !m_output->isOpenFor(sound->layout) || sound->samples.isEmpty()) {
         return;
     }
-    m_source = std::make_unique<PcmSource>(sound->samples, loop);
-    feed();
-    if (m_source) {
-        m_feed.start();
+    m_playing = Playing{sound->layout, sound->samples, loop, 0, 0, {}};
+    m_playing->sinceProgress.start();
+    m_written = sound->layout;
+    topUp();
+    // The server's first report is asked for at once: it tells when the sound has started.
+    m_output->refresh(sound->layout);
+    m_feed.start();
+}
+
+void AudioSinkEngine::topUp()
+{
+    Playing &playing = *m_playing;
+    const qint64 frame = playing.layout.bytesPerFrame();
+    qint64 room = playing.layout.bytesForMicroseconds(qint64(QueueMilliseconds) * 1000) -
+                  m_output->queuedBytes(playing.layout);
+    room -= room % frame;
+    while (room > 0) {
+        if (playing.position == playing.samples.size()) {
+            if (!playing.loop) {
+                return;
+            }
+            playing.position = 0;
+        }
+        const qint64 chunk = std::min(room, playing.samples.size() - playing.position);
+        const qint64 taken =
+            m_output->write(playing.layout, playing.samples.constData() + playing.position, chunk);
+        if (taken <= 0) {
+            return;
+        }
+        playing.position += taken;
+        room -= taken;
     }
+}
+
+bool AudioSinkEngine::stalled()
+{
+    Playing &playing = *m_playing;
+    const qint64 played = m_output->playedBytes(playing.layout);
+    if (played > playing.played) {
+        playing.played = played;
+        playing.sinceProgress.restart();
+        return false;
+    }
+    const qint64 limit =
+        m_output->latencyMicroseconds(playing.layout) / 1000 + StallMarginMilliseconds;
+    return m_output->queuedBytes(playing.layout) > 0 && playing.sinceProgress.elapsed() > limit;
 }
 
 void AudioSinkEngine::feed()
 {
-    if (!m_source) {
+    if (!m_playing) {
         m_feed.stop();
         return;
     }
-    qint64 room = m_output->bytesFree();
-    // Whole 16-bit frames only (at most two channels of two bytes).
-    room -= room % 4;
-    if (!m_pending.isEmpty()) {
-        const qint64 taken =
-            m_output->write(m_pending.constData(), std::min<qint64>(room, m_pending.size()));
-        if (!m_source) {
-            return;
-        }
-        m_pending.remove(0, taken);
-        room -= taken;
-        if (!m_pending.isEmpty()) {
-            return;
-        }
+    const SoundLayout layout = m_playing->layout;
+    m_output->refresh(layout);
+    if (!m_output->isOpenFor(layout)) {
+        // Lost: the output tells of it from the event loop.
+        m_feed.stop();
+        m_playing.reset();
+        return;
     }
-    std::array<char, 4096> buffer;
-    while (room > 0) {
-        const qint64 read = m_source->read(buffer.data(), std::min<qint64>(room, buffer.size()));
-        if (read <= 0) {
-            // A single play has been handed over in full; the output plays out the rest.
-            m_source.reset();
-            m_feed.stop();
-            return;
-        }
-        const qint64 taken = m_output->write(buffer.data(), read);
-        if (!m_source) {
-            // The output failed inside the write and the sound was dropped with it.
-            return;
-        }
-        room -= taken;
-        if (taken < read) {
-            // The output took less than it offered: the rest goes first next time.
-            m_pending = QByteArray(buffer.data() + taken, read - taken);
-            return;
-        }
+    if (stalled()) {
+        // Nothing heard, or the sound broken off: it must not be taken as playing.
+        m_output->close();
+        outputFailed();
+        return;
+    }
+    topUp();
+    if (!m_playing->loop && m_playing->position == m_playing->samples.size() &&
+        m_output->queuedBytes(layout) == 0) {
+        m_feed.stop();
+        m_playing.reset();
     }
 }
 
@@ -127,35 +223,39 @@ void AudioSinkEngine::outputFailed()
 {
     // Nothing more is handed to the closed output; the sound is lost.
     m_feed.stop();
-    m_source.reset();
-    m_pending.clear();
-    // Told once the output's own signal has returned: the one told may show a message.
-    QMetaObject::invokeMethod(
-        this, [this] { reportOutputFailure(); }, Qt::QueuedConnection);
+    m_playing.reset();
+    m_written.reset();
+    answerWaiting(false);
+    reportOutputFailure();
 }
 
 void AudioSinkEngine::stop()
 {
     m_feed.stop();
-    const bool wasPlaying = m_source || m_output->isPlaying();
-    m_source.reset();
-    m_pending.clear();
-    if (wasPlaying) {
-        m_output->discard();
+    m_playing.reset();
+    // Whatever of the last sound the server still holds goes, ended or not by its count.
+    if (m_written) {
+        m_output->discard(*m_written);
+        m_written.reset();
     }
 }
 
 bool AudioSinkEngine::isPlaying() const
 {
-    return m_output->isPlaying();
+    return m_playing.has_value();
 }
 
 qint64 AudioSinkEngine::playedMicroseconds() const
 {
-    return isPlaying() ? m_output->playedMicroseconds() : 0;
+    return m_playing
+               ? m_playing->layout.microsecondsForBytes(m_output->playedBytes(m_playing->layout))
+               : 0;
 }
 
-bool AudioSinkEngine::hasOutput()
+qint64 AudioSinkEngine::outputLatencyMicroseconds(const QByteArray &wave)
 {
-    return SinkAudioOutput::hasOutput();
+    const Prepared *sound = prepared(wave);
+    return sound && m_output->isOpenFor(sound->layout)
+               ? m_output->latencyMicroseconds(sound->layout)
+               : 0;
 }

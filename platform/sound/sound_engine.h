@@ -17,17 +17,22 @@ public:
     virtual void play(const QByteArray &wave, bool loop) = 0;
     // Stops any sound; nothing happens when none plays.
     virtual void stop() = 0;
-    // Gets `wave` ready to start at once (its samples prepared, the output opened for them),
-    // so that a later play() of the same bytes does no set-up. Optional.
+    // Gets `wave` ready to start at once (its samples prepared, the output opening for its
+    // layout without waiting), so that a later play() of the same bytes does no set-up.
+    // Optional.
     virtual void prepare(const QByteArray &wave) { Q_UNUSED(wave) }
-    // Whether `wave` can be heard: the output opens for its layout (and is left open, as
-    // prepare() leaves it). False where there is no audio device or it refuses the layout, and
-    // for bytes that are not a playable PCM WAVE (they have no layout to open for).
-    virtual bool canOpenOutput(const QByteArray &wave) = 0;
+
+    // Answers whether `wave` can be heard (true, or false), for as long as the one asking keeps
+    // the handler: at once where the output is open for its layout, otherwise once the sound
+    // server has answered, or not answered in time (about two seconds). An output that is
+    // closed, or was lost, is opened afresh for it. False where there is no audio device, the
+    // server refuses the layout, and for bytes that are not a playable PCM WAVE.
+    using OutputAnswer = std::weak_ptr<const std::function<void(bool)>>;
+    virtual void requestOutput(const QByteArray &wave, OutputAnswer answer) = 0;
 
     // `handler` runs each time the open output fails or stops by itself (its sound server went
-    // away), for as long as its owner keeps it: whatever played is lost, and the next play() or
-    // canOpenOutput() opens the output afresh. One handler at a time; a new one replaces it.
+    // away, or it stalled), for as long as its owner keeps it: whatever played is lost, and the
+    // next requestOutput() opens the output afresh. One handler at a time; a new one replaces it.
     void watchOutputFailure(std::weak_ptr<const std::function<void()>> handler)
     {
         m_failureHandler = std::move(handler);

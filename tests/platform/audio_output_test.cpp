@@ -2,180 +2,134 @@
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/wave_parser.h"
 #include "tests/support/pcm_samples.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
-#include <QAudioFormat>
-#include <QIODevice>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
-#include <deque>
+#include <map>
 
 namespace {
 
-// A sound server behind the sinks, as PulseAudio behaves: a stream gets three quarters of the
-// buffer its sink asks for, and a sink reports what it was granted as its own buffer size, so
-// a sink started again asks for less unless it is told the size again. Nothing is played out:
-// a start takes one buffer of samples.
-struct SoundServer
+// A sound server behind the output, as the engine sees it through the output: a stream for
+// each layout the output is opened for, every byte written kept, and how far the server has
+// played moved on by the test alone. A server that is not there refuses every open; one that
+// does not answer leaves an open waiting.
+struct FakeServer
 {
-    struct Start
+    struct Stream
     {
-        qsizetype asked = 0;
-        QByteArray written;
+        QByteArray written;      // everything written, discards or not
+        qint64 sinceDiscard = 0; // of which written since the last discard
+        qint64 played = 0;       // of those
+        int discards = 0;
+        int writesSinceDiscard = 0;
     };
-    std::deque<Start> starts; // a start's record stays where it is while more are added
-    int sinksMade = 0;
-    bool up = true;
-    class Sink *current = nullptr;
-    // Ways a sink can behave badly, as sinks of real servers have been seen to.
-    bool startLeavesStopped = false; // start() hands out a device but the sink stays stopped
-    bool failInsideWrite = false;    // a write reports the server's loss before it returns
-    bool toldWhenDestroyed = false;  // the sink's destructor tells its handler it stops
+    enum class Mood { Answers, NotThere, Silent };
+    Mood mood = Mood::Answers;
+    std::map<std::pair<int, int>, Stream> streams;
+    std::vector<SoundLayout> made; // streams made, in order
+    int connections = 0;
+    std::function<void()> fail; // set by the output: the server goes away
+
+    Stream &stream(SoundLayout layout) { return streams[{layout.sampleRate, layout.channels}]; }
+    // The server plays `bytes` more of what is queued in the stream of `layout`.
+    void play(SoundLayout layout, qint64 bytes)
+    {
+        Stream &s = stream(layout);
+        s.played = std::min(s.played + bytes, s.sinceDiscard);
+    }
 };
 
-class Sink : public AudioSinkDevice
+class FakeOutput : public AudioOutput
 {
 public:
-    explicit Sink(SoundServer &server)
+    explicit FakeOutput(FakeServer &server)
         : m_server(server)
     {
-        m_server.current = this;
-    }
-    ~Sink() override
-    {
-        if (m_server.current == this) {
-            m_server.current = nullptr;
-        }
-        if (m_server.toldWhenDestroyed) {
-            m_stream.reset();
-            report(QAudio::StoppedState, QAudio::NoError);
-        }
+        m_server.fail = [this] {
+            m_open.clear();
+            QTimer::singleShot(0, [this] { reportFailure(); });
+        };
     }
 
-    void setBufferSize(qsizetype bytes) override { m_bufferSize = bytes; }
-    QIODevice *start() override
+    void open(const std::vector<SoundLayout> &layouts) override
     {
-        m_stream.reset();
-        if (!m_server.up) {
-            m_error = QAudio::OpenError;
-            setState(QAudio::StoppedState);
-            return nullptr;
+        if (!m_connected) {
+            ++m_server.connections;
+            m_connected = true;
         }
-        m_server.starts.push_back({m_bufferSize, {}});
-        m_granted = m_bufferSize * 3 / 4;
-        m_bufferSize = m_granted;
-        m_stream = std::make_unique<Stream>(m_server.starts.back().written, [this] { written(); });
-        m_error = QAudio::NoError;
-        if (!m_server.startLeavesStopped) {
-            setState(QAudio::IdleState);
-        }
-        return m_stream.get();
-    }
-    void reset() override { stop(); }
-    void stop() override
-    {
-        m_stream.reset();
-        setState(QAudio::StoppedState);
-    }
-    QAudio::State state() const override { return m_state; }
-    QAudio::Error error() const override { return m_error; }
-    qsizetype bytesFree() const override
-    {
-        return m_stream && m_stream->isOpen()
-                   ? std::max<qsizetype>(m_granted - m_server.starts.back().written.size(), 0)
-                   : 0;
-    }
-    qint64 processedUSecs() const override { return 0; }
-    void setStateHandler(std::function<void()> handler) override { m_handler = handler; }
-
-    // The server goes away under the running stream.
-    void fail()
-    {
-        m_stream->close();
-        m_error = QAudio::FatalError;
-        setState(QAudio::StoppedState);
-    }
-
-    // The sink tells of `state` and `error` by itself (a new error is told even where the
-    // state stays).
-    void report(QAudio::State state, QAudio::Error error)
-    {
-        m_error = error;
-        m_state = state;
-        if (m_handler) {
-            m_handler();
-        }
-    }
-
-private:
-    void written()
-    {
-        if (m_server.failInsideWrite) {
-            m_error = QAudio::FatalError;
-            setState(QAudio::StoppedState);
+        m_opening = true;
+        if (m_server.mood == FakeServer::Mood::Silent) {
             return;
         }
-        setState(QAudio::ActiveState);
-    }
-
-    void setState(QAudio::State state)
-    {
-        if (state != m_state) {
-            m_state = state;
-            if (m_handler) {
-                m_handler();
+        if (m_server.mood == FakeServer::Mood::Answers) {
+            for (const SoundLayout &layout : layouts) {
+                if (!isOpenFor(layout)) {
+                    m_open.push_back(layout);
+                    m_server.made.push_back(layout);
+                }
             }
+        } else {
+            m_connected = false;
         }
+        m_opening = false;
+        QTimer::singleShot(0, [this] { reportOpened(); });
     }
-
-    // The stream of one start: it keeps what is written to it.
-    class Stream : public QIODevice
+    void close() override
     {
-    public:
-        Stream(QByteArray &written, std::function<void()> onWrite)
-            : m_written(written)
-            , m_onWrite(std::move(onWrite))
-        {
-            open(QIODevice::WriteOnly);
+        m_open.clear();
+        m_connected = false;
+        m_opening = false;
+    }
+    bool isOpening() const override { return m_opening; }
+    bool isOpenFor(SoundLayout layout) const override
+    {
+        return std::find(m_open.begin(), m_open.end(), layout) != m_open.end();
+    }
+    qint64 write(SoundLayout layout, const char *data, qint64 size) override
+    {
+        if (!isOpenFor(layout)) {
+            return 0;
         }
-
-    protected:
-        qint64 readData(char *, qint64) override { return -1; }
-        qint64 writeData(const char *data, qint64 size) override
-        {
-            m_written.append(data, size);
-            m_onWrite();
-            return size;
+        FakeServer::Stream &stream = m_server.stream(layout);
+        stream.written.append(data, size);
+        stream.sinceDiscard += size;
+        ++stream.writesSinceDiscard;
+        return size;
+    }
+    void discard(SoundLayout layout) override
+    {
+        FakeServer::Stream &stream = m_server.stream(layout);
+        ++stream.discards;
+        stream.sinceDiscard = 0;
+        stream.played = 0;
+        stream.writesSinceDiscard = 0;
+    }
+    qint64 playedBytes(SoundLayout layout) const override
+    {
+        return isOpenFor(layout) ? m_server.stream(layout).played : 0;
+    }
+    qint64 queuedBytes(SoundLayout layout) const override
+    {
+        if (!isOpenFor(layout)) {
+            return 0;
         }
+        const FakeServer::Stream &stream = m_server.stream(layout);
+        return stream.sinceDiscard - stream.played;
+    }
+    qint64 latencyMicroseconds(SoundLayout) const override { return 40'000; }
+    void refresh(SoundLayout) override {}
 
-    private:
-        QByteArray &m_written;
-        std::function<void()> m_onWrite;
-    };
-
-    SoundServer &m_server;
-    qsizetype m_bufferSize = 0;
-    qsizetype m_granted = 0;
-    std::unique_ptr<Stream> m_stream;
-    QAudio::State m_state = QAudio::StoppedState;
-    QAudio::Error m_error = QAudio::NoError;
-    std::function<void()> m_handler;
+private:
+    FakeServer &m_server;
+    std::vector<SoundLayout> m_open;
+    bool m_connected = false;
+    bool m_opening = false;
 };
-
-// Sinks made on `server`, one at each call.
-AudioSinkFactory sinksOn(SoundServer &server)
-{
-    return [&server](const QAudioFormat &) {
-        ++server.sinksMade;
-        return std::make_unique<Sink>(server);
-    };
-}
-
-std::unique_ptr<SinkAudioOutput> outputOn(SoundServer &server)
-{
-    return std::make_unique<SinkAudioOutput>(sinksOn(server));
-}
 
 // Counts the output failures `engine` reports, for as long as the watch lives.
 struct FailureWatch
@@ -189,7 +143,21 @@ struct FailureWatch
         std::make_shared<const std::function<void()>>([this] { ++count; });
 };
 
-constexpr WaveFormat CueFormat{22050, 1, 16};
+// What a request for the output was answered, if it was.
+struct Answer
+{
+    std::optional<bool> open;
+    std::shared_ptr<const std::function<void(bool)>> handler =
+        std::make_shared<const std::function<void(bool)>>([this](bool o) { open = o; });
+};
+
+constexpr SoundLayout Cue{22050, 1};
+constexpr SoundLayout Stereo{44100, 2};
+
+QByteArray waveOf(SoundLayout layout, const QByteArray &samples)
+{
+    return waveFileBytes({layout.sampleRate, layout.channels, 16}, samples);
+}
 
 // The first `size` bytes a looping sound of `samples` plays.
 QByteArray looped(const QByteArray &samples, qsizetype size)
@@ -201,180 +169,219 @@ QByteArray looped(const QByteArray &samples, qsizetype size)
     return out;
 }
 
-// What a sink granted `granted` bytes is handed by the engine: whole frames of two channels.
-qsizetype wholeFrames(qsizetype granted)
+qint64 queueBytes(SoundLayout layout)
 {
-    return granted - granted % 4;
+    return layout.bytesForMicroseconds(qint64(AudioSinkEngine::QueueMilliseconds) * 1000);
 }
+
+// An engine on a fake server, with the cue prepared and the output open for it.
+struct EngineOnFakeServer
+{
+    EngineOnFakeServer()
+    {
+        engine.prepare(cue);
+        EXPECT_TRUE(waitUntil([&] { return !server.made.empty(); }, "the cue's stream"));
+    }
+
+    FakeServer server;
+    AudioSinkEngine engine{nullptr, std::make_unique<FakeOutput>(server)};
+    QByteArray samples = rampSamples(5000);
+    QByteArray cue = waveOf(Cue, samples);
+};
 
 } // namespace
 
-// Each cue stopped by a press restarts the output; every start must ask for the buffer the
-// first one asked for, or the cue breaks up after a few attempts.
-TEST(SinkAudioOutput, EveryCueAfterAStopHasTheFirstCuesBufferAndSamples)
+// The engine keeps as much queued as the server reports unplayed, never more: a server that
+// plays nothing for a while is given nothing more, and what it then plays is topped up
+// without a byte lost or repeated.
+TEST(AudioSinkEngine, TheQueueFollowsWhatTheServerReportsPlayed)
 {
-    SoundServer server;
-    AudioSinkEngine engine(nullptr, outputOn(server));
-    const QByteArray samples = rampSamples(5000);
-    const QByteArray wave = waveFileBytes(CueFormat, samples);
-    engine.prepare(wave);
-    constexpr int Cues = 40;
-    for (int cue = 0; cue < Cues; ++cue) {
-        engine.play(wave, true);
-        engine.stop();
+    EngineOnFakeServer f;
+    f.engine.play(f.cue, true);
+    FakeServer::Stream &stream = f.server.stream(Cue);
+    EXPECT_EQ(stream.written.size(), queueBytes(Cue)) << "the queue filled before play returns";
+    QTest::qWait(10 * AudioSinkEngine::FeedMilliseconds);
+    EXPECT_EQ(stream.written.size(), queueBytes(Cue)) << "nothing played, nothing more written";
+
+    for (int step = 0; step < 5; ++step) {
+        f.server.play(Cue, 12'345 * 2);
+        ASSERT_TRUE(waitUntilEqual([&] { return stream.written.size() - stream.played; },
+                                   queueBytes(Cue), "the queue"));
     }
-    ASSERT_EQ(server.starts.size(), std::size_t(Cues) + 1) << "each stop starts the output anew";
-    // 16-bit mono samples at 22,050 a second.
-    const qsizetype asked = 22050 * 2 * SinkAudioOutput::BufferMilliseconds / 1000;
-    const qsizetype granted = wholeFrames(asked * 3 / 4);
-    for (int cue = 0; cue < Cues; ++cue) {
-        SCOPED_TRACE(cue);
-        EXPECT_EQ(server.starts[std::size_t(cue)].asked, asked);
-        const QByteArray &written = server.starts[std::size_t(cue)].written;
-        EXPECT_EQ(written.size(), granted) << "a full buffer";
-        EXPECT_TRUE(written == looped(samples, granted)) << "the cue's first samples, in order";
-    }
-    EXPECT_EQ(server.sinksMade, 1) << "one sink, started again";
+    EXPECT_TRUE(stream.written == looped(f.samples, stream.written.size()))
+        << "the loop, in order, without a gap";
+    EXPECT_TRUE(f.engine.isPlaying());
 }
 
-// A sound server that goes away: the output closes and says so once, the engine hands nothing
-// more to it, and once the server is back the next open makes a fresh sink that plays.
-TEST(SinkAudioOutput, AServerThatGoesAwayIsReportedAndABackServerPlaysAgain)
+// A new sound replaces all that the server still holds of the one before, even where every
+// byte of that one was handed over (a single play): the server's queue is dropped first, in
+// the stream of the old sound's layout.
+TEST(AudioSinkEngine, ANewSoundReplacesWhatTheServerStillHoldsOfTheOldOne)
 {
-    SoundServer server;
-    AudioSinkEngine engine(nullptr, outputOn(server));
-    FailureWatch failures(engine);
-    const QByteArray samples = rampSamples(5000);
-    const QByteArray wave = waveFileBytes(CueFormat, samples);
+    EngineOnFakeServer f;
+    const QByteArray click = waveOf(Stereo, rampSamples(300));
+    f.engine.prepare(click);
+    ASSERT_TRUE(waitUntil([&] { return f.server.made.size() == 2; }, "the click's stream"));
 
-    engine.play(wave, true);
-    ASSERT_NE(server.current, nullptr);
-    ASSERT_TRUE(engine.isPlaying());
-    server.up = false;
-    server.current->fail();
-    EXPECT_FALSE(engine.isPlaying());
-    EXPECT_EQ(failures.count, 0) << "told after the sink's own signal has returned";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
+    f.engine.play(click, false);
+    EXPECT_EQ(f.server.stream(Stereo).sinceDiscard, 600) << "the whole click handed over";
+    f.engine.play(f.cue, true);
+    EXPECT_EQ(f.server.stream(Stereo).discards, 1) << "the click's tail dropped";
+    EXPECT_EQ(f.server.stream(Stereo).sinceDiscard, 0);
 
-    // While the server is away the output does not open and nothing is reported again.
-    EXPECT_FALSE(engine.canOpenOutput(wave));
-    engine.play(wave, true);
-    engine.stop();
-    QTest::qWait(3 * AudioSinkEngine::FeedMilliseconds);
-    EXPECT_EQ(failures.count, 1);
-
-    server.up = true;
-    const int sinksBefore = server.sinksMade;
-    EXPECT_TRUE(engine.canOpenOutput(wave));
-    EXPECT_EQ(server.sinksMade, sinksBefore + 1) << "a fresh sink";
-    engine.play(wave, true);
-    EXPECT_TRUE(engine.isPlaying());
-    EXPECT_TRUE(server.starts.back().written ==
-                looped(samples, wholeFrames(server.starts.back().asked * 3 / 4)));
-    EXPECT_EQ(server.starts.back().asked, server.starts.front().asked);
-    engine.stop();
-    EXPECT_EQ(failures.count, 1) << "a stop asked for is no failure";
+    f.engine.play(f.cue, false);
+    EXPECT_EQ(f.server.stream(Cue).discards, 1);
+    EXPECT_EQ(f.server.stream(Cue).writesSinceDiscard, 1) << "written after the discard";
+    f.engine.stop();
+    EXPECT_EQ(f.server.stream(Cue).discards, 2);
+    f.engine.stop();
+    EXPECT_EQ(f.server.stream(Cue).discards, 2) << "nothing left to drop";
 }
 
-// A sink that stops or fails by itself is a lost server; an underrun, or a sink that only
-// runs out of samples, is not.
-TEST(SinkAudioOutput, WhatTheSinkReportsByItselfIsAFailureOnlyWhenItStopsOrFails)
+// A sound the server does not start, or stops playing before its end, within the output's
+// latency and a margin, is a failure of the output: reported once, the output closed, and
+// nothing more handed to it. A server that plays on, however slowly it reports, is no failure.
+TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
 {
-    struct Case
+    struct Row
     {
         const char *name;
-        QAudio::State state;
-        QAudio::Error error;
+        std::vector<int> playedAtTicks; // 10 ms ticks at which the server plays 20 ms more
         bool failure;
     };
-    const Case cases[] = {
-        {"stopped by the server", QAudio::StoppedState, QAudio::FatalError, true},
-        {"stopped without an error", QAudio::StoppedState, QAudio::NoError, true},
-        {"an IO error while idle", QAudio::IdleState, QAudio::IOError, true},
-        {"an open error while playing", QAudio::ActiveState, QAudio::OpenError, true},
-        {"ran out of samples", QAudio::IdleState, QAudio::UnderrunError, false},
-        {"playing again", QAudio::ActiveState, QAudio::NoError, false},
+    const Row rows[] = {
+        {"never started", {}, true},
+        {"stopped after it started", {2, 4, 6}, true},
+        {"played on in steps", {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}, false},
     };
-    for (const Case &each : cases) {
-        SCOPED_TRACE(each.name);
-        SoundServer server;
-        SinkAudioOutput output(sinksOn(server));
-        int failures = 0;
-        output.setFailureHandler([&] { ++failures; });
-        ASSERT_TRUE(output.open(22050, 1));
-        ASSERT_NE(server.current, nullptr);
-        server.current->report(each.state, each.error);
-        EXPECT_EQ(failures, each.failure ? 1 : 0);
-        EXPECT_EQ(output.isOpenFor(22050, 1), !each.failure);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EngineOnFakeServer f;
+        FailureWatch failures(f.engine);
+        f.engine.play(f.cue, true);
+        for (int tick = 1; tick <= 60; ++tick) {
+            QTest::qWait(10);
+            if (std::find(row.playedAtTicks.begin(), row.playedAtTicks.end(), tick) !=
+                row.playedAtTicks.end()) {
+                f.server.play(Cue, Cue.bytesForMicroseconds(20'000));
+            }
+        }
+        if (row.failure) {
+            EXPECT_EQ(failures.count, 1);
+            EXPECT_FALSE(f.engine.isPlaying());
+            const qsizetype written = f.server.stream(Cue).written.size();
+            f.engine.play(f.cue, true);
+            EXPECT_EQ(f.server.stream(Cue).written.size(), written)
+                << "the closed output is given nothing, and not opened again by play";
+        } else {
+            EXPECT_EQ(failures.count, 0);
+            EXPECT_TRUE(f.engine.isPlaying());
+        }
     }
 }
 
-// A start the sink accepts but does not act on leaves the output closed: nothing is handed
-// to a sink that plays nothing.
-TEST(SinkAudioOutput, ASinkThatStaysStoppedAfterItsStartDoesNotOpen)
+// Sounds of different layouts each have their stream, all made when the sounds are prepared:
+// playing them in any order makes none, and never opens the output.
+TEST(AudioSinkEngine, SoundsOfMixedLayoutsPlayWithoutAStreamMadeAfterTheyArePrepared)
 {
-    SoundServer server;
-    server.startLeavesStopped = true;
-    AudioSinkEngine engine(nullptr, outputOn(server));
-    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
-    EXPECT_FALSE(engine.canOpenOutput(wave));
-    engine.play(wave, true);
-    EXPECT_FALSE(engine.isPlaying());
-    ASSERT_FALSE(server.starts.empty());
-    EXPECT_TRUE(server.starts.back().written.isEmpty());
-}
-
-// The server lost between two cues: the stop that ends a cue starts the sink again, the
-// start fails, and that is reported as the loss it is.
-TEST(SinkAudioOutput, AServerLostWhenAStopStartsTheSinkAgainIsReported)
-{
-    SoundServer server;
-    AudioSinkEngine engine(nullptr, outputOn(server));
-    FailureWatch failures(engine);
-    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
-    engine.play(wave, true);
-    ASSERT_TRUE(engine.isPlaying());
-    server.up = false;
+    FakeServer server;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeOutput>(server));
+    const QByteArray sounds[] = {waveOf(Cue, rampSamples(100)), waveOf(Stereo, rampSamples(100)),
+                                 waveOf({44100, 1}, rampSamples(100)),
+                                 waveOf(Cue, rampSamples(50))};
+    for (const QByteArray &sound : sounds) {
+        engine.prepare(sound);
+    }
+    ASSERT_TRUE(
+        waitUntilEqual([&] { return server.made.size(); }, std::size_t(3), "the streams made"));
+    const int connections = server.connections;
+    for (int round = 0; round < 3; ++round) {
+        for (const QByteArray &sound : sounds) {
+            engine.play(sound, round == 1);
+            QTest::qWait(1);
+        }
+    }
     engine.stop();
-    EXPECT_FALSE(engine.isPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
-    EXPECT_FALSE(engine.canOpenOutput(wave));
-    EXPECT_EQ(failures.count, 1);
-}
-
-// Closing the output is its own doing, however the sink tells of it: a change of layout and
-// the output's end report nothing, and the sink is never asked anything as it goes.
-TEST(SinkAudioOutput, ItsOwnCloseIsNoFailure)
-{
-    SoundServer server;
-    server.toldWhenDestroyed = true;
-    int failures = 0;
-    {
-        SinkAudioOutput output(sinksOn(server));
-        output.setFailureHandler([&] { ++failures; });
-        ASSERT_TRUE(output.open(22050, 1));
-        ASSERT_TRUE(output.open(44100, 2)) << "another layout: the first sink is closed";
-        EXPECT_EQ(server.sinksMade, 2);
-        EXPECT_TRUE(output.isOpenFor(44100, 2));
-        output.discard();
-        EXPECT_TRUE(output.isOpenFor(44100, 2)) << "a discard is no failure either";
+    EXPECT_EQ(server.made.size(), 3u);
+    EXPECT_EQ(server.connections, connections);
+    for (const auto &[layout, stream] : server.streams) {
+        EXPECT_FALSE(stream.written.isEmpty()) << layout.first << " Hz, " << layout.second;
     }
-    EXPECT_EQ(failures, 0);
 }
 
-// A sink that reports the server's loss from inside a write: the engine stops feeding at once
-// and reports it once.
-TEST(SinkAudioOutput, AFailureInsideAWriteEndsTheSoundThere)
+// A request for the output is answered at once where it is open; otherwise once the server
+// answers, or when it has not answered in time, the attempt then given up so that the next
+// request tries afresh. Playing never opens the output.
+TEST(AudioSinkEngine, ARequestForTheOutputIsAnsweredOnceTheServerHasAnswered)
 {
-    SoundServer server;
-    AudioSinkEngine engine(nullptr, outputOn(server));
-    FailureWatch failures(engine);
-    const QByteArray wave = waveFileBytes(CueFormat, rampSamples(5000));
-    engine.prepare(wave);
-    server.failInsideWrite = true;
-    engine.play(wave, true);
-    EXPECT_FALSE(engine.isPlaying());
-    ASSERT_FALSE(server.starts.empty());
-    EXPECT_EQ(server.starts.back().written.size(), 4096) << "one write, then no more";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.count == 1; }, 2000));
+    FakeServer server;
+    server.mood = FakeServer::Mood::NotThere;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeOutput>(server));
+    const QByteArray cue = waveOf(Cue, rampSamples(100));
+    engine.prepare(cue);
+    EXPECT_EQ(server.connections, 1);
+    QTest::qWait(5);
+    engine.play(cue, true);
+    EXPECT_EQ(server.connections, 1) << "a play does not open the output";
+
+    {
+        Answer answer;
+        engine.requestOutput(cue, answer.handler);
+        EXPECT_EQ(server.connections, 2);
+        ASSERT_TRUE(waitUntil([&] { return answer.open.has_value(); }, "the answer"));
+        EXPECT_FALSE(*answer.open) << "no server";
+    }
+    {
+        server.mood = FakeServer::Mood::Answers;
+        Answer answer;
+        engine.requestOutput(cue, answer.handler);
+        EXPECT_FALSE(answer.open) << "answered from the event loop, once the server has";
+        ASSERT_TRUE(waitUntil([&] { return answer.open.has_value(); }, "the answer"));
+        EXPECT_TRUE(*answer.open);
+        Answer again;
+        engine.requestOutput(cue, again.handler);
+        EXPECT_EQ(again.open, std::optional<bool>(true)) << "at once when open";
+        Answer notAWave;
+        engine.requestOutput("RIFF", notAWave.handler);
+        EXPECT_EQ(notAWave.open, std::optional<bool>(false));
+    }
+    {
+        // The server goes away and comes back as one that never answers.
+        server.fail();
+        server.mood = FakeServer::Mood::Silent;
+        QTest::qWait(5);
+        Answer answer;
+        QElapsedTimer clock;
+        clock.start();
+        engine.requestOutput(cue, answer.handler);
+        Answer dropped;
+        engine.requestOutput(cue, dropped.handler);
+        dropped.handler.reset(); // its asker is gone: never told
+        ASSERT_TRUE(waitUntil([&] { return answer.open.has_value(); }, "the answer"));
+        EXPECT_FALSE(*answer.open);
+        EXPECT_GE(clock.elapsed(), AudioSinkEngine::AnswerMilliseconds * 9 / 10);
+        const int connections = server.connections;
+        server.mood = FakeServer::Mood::Answers;
+        Answer next;
+        engine.requestOutput(cue, next.handler);
+        EXPECT_EQ(server.connections, connections + 1) << "tried afresh";
+        ASSERT_TRUE(waitUntil([&] { return next.open.has_value(); }, "the answer"));
+        EXPECT_TRUE(*next.open);
+    }
+}
+
+// The server going away is reported once, from the event loop; the sound is gone with it, and
+// a stop after it is no failure.
+TEST(AudioSinkEngine, AServerThatGoesAwayIsReportedOnce)
+{
+    EngineOnFakeServer f;
+    FailureWatch failures(f.engine);
+    f.engine.play(f.cue, true);
+    ASSERT_TRUE(f.engine.isPlaying());
+    f.server.fail();
+    ASSERT_TRUE(waitUntilEqual([&] { return failures.count; }, 1, "the failures reported"));
+    EXPECT_FALSE(f.engine.isPlaying());
+    f.engine.stop();
+    QTest::qWait(3 * AudioSinkEngine::FeedMilliseconds);
+    EXPECT_EQ(failures.count, 1);
 }

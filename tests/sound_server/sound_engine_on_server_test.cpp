@@ -3,9 +3,12 @@
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/wave_parser.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 
 namespace {
+
+constexpr int Rate = PrivateSoundServer::SampleRate;
 
 // Whether a client gets through to the server at `socket` now.
 bool answersAt(const QString &socket)
@@ -15,57 +18,212 @@ bool answersAt(const QString &socket)
     return client.waitForConnected(2000);
 }
 
+// A square wave of `samples` samples, `period` samples a cycle, at `level`: sounds told apart
+// by their period and level.
+QByteArray square(int samples, int period, qint16 level)
+{
+    QByteArray out;
+    for (int i = 0; i < samples; ++i) {
+        const qint16 value = i % period < period / 2 ? level : qint16(-level);
+        out.append(reinterpret_cast<const char *>(&value), 2);
+    }
+    return out;
+}
+
+QByteArray waveOf(const QByteArray &samples)
+{
+    return waveFileBytes({Rate, 1, 16}, samples);
+}
+
+std::string describe(const LoopHeard &heard)
+{
+    return heard.found ? "heard whole for " + std::to_string(1000 * heard.heard / Rate) + " ms"
+                       : std::string("not heard");
+}
+
 } // namespace
+
+// Whether `engine` gets an output for `wave`, as an audio run's Start asks.
+::testing::AssertionResult outputOpens(AudioSinkEngine &engine, const QByteArray &wave)
+{
+    std::optional<bool> open;
+    const auto answer =
+        std::make_shared<const std::function<void(bool)>>([&open](bool o) { open = o; });
+    engine.requestOutput(wave, answer);
+    if (!waitUntil([&] { return open.has_value(); }, "the answer about the output", 5000)) {
+        return ::testing::AssertionFailure() << "no answer about the output";
+    }
+    return *open ? ::testing::AssertionSuccess()
+                 : ::testing::AssertionFailure() << "the output did not open";
+}
 
 using PrivateSoundServerTest = SoundServerTest;
 
 TEST_F(PrivateSoundServerTest, ClientsFindItAloneAndNothingIsLeftBehind)
 {
     const QByteArray before = qgetenv("PULSE_SERVER");
+    const QByteArray wave = waveOf(square(100, 10, 1000));
     QString socket;
     {
         PrivateSoundServer own;
         socket = QString::fromLocal8Bit(qgetenv("PULSE_SERVER")).remove(0, 5);
         ASSERT_TRUE(qgetenv("PULSE_SERVER").startsWith("unix:/"));
-        EXPECT_FALSE(AudioSinkEngine::hasOutput()) << "no other server is used in its place";
+        AudioSinkEngine engine;
+        EXPECT_FALSE(outputOpens(engine, wave)) << "no other server is used in its place";
         ASSERT_TRUE(own.start());
         EXPECT_TRUE(answersAt(socket));
-        EXPECT_TRUE(AudioSinkEngine::hasOutput());
+        EXPECT_TRUE(outputOpens(engine, wave));
         own.kill();
         EXPECT_FALSE(own.isRunning());
-        EXPECT_FALSE(AudioSinkEngine::hasOutput());
+        AudioSinkEngine another;
+        EXPECT_FALSE(outputOpens(another, wave));
         ASSERT_TRUE(own.start()) << "started again on the same socket";
-        EXPECT_TRUE(AudioSinkEngine::hasOutput());
+        EXPECT_TRUE(outputOpens(another, wave));
     }
     EXPECT_EQ(qgetenv("PULSE_SERVER").toStdString(), before.toStdString());
     EXPECT_FALSE(answersAt(socket)) << "the server ends with its owner";
 }
 
-using AudioSinkEngineOnAServer = SoundServerTest;
+class AudioSinkEngineOnAServer : public SoundServerTest
+{
+protected:
+    void SetUp() override
+    {
+        SoundServerTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        ASSERT_TRUE(server.start());
+        recorder = std::make_unique<MonitorRecorder>(server);
+        ASSERT_TRUE(recorder->waitUntilRecording());
+    }
 
+    // Waits until `samples`, played from the recorder's point `from`, has been heard for
+    // `samplesHeard` samples.
+    ::testing::AssertionResult heard(qsizetype from, const QByteArray &samples,
+                                     qsizetype samplesHeard, int timeoutMs = WaitTimeoutMs)
+    {
+        LoopHeard found;
+        if (waitUntil(
+                [&] {
+                    found = findLoop(recorder->samples(), from, samples);
+                    return found.heard >= samplesHeard;
+                },
+                "the sound to be heard", timeoutMs)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << describe(found);
+    }
+
+    // What was heard of `samples` from `from`, once `moreMs` more have been recorded.
+    LoopHeard heardAfter(qsizetype from, const QByteArray &samples, int moreMs)
+    {
+        const qsizetype now = recorder->sampleCount();
+        EXPECT_TRUE(waitUntil([&] { return recorder->sampleCount() > now + Rate * moreMs / 1000; },
+                              "more to be recorded"));
+        return findLoop(recorder->samples(), from, samples);
+    }
+
+    std::unique_ptr<MonitorRecorder> recorder;
+    AudioSinkEngine engine;
+};
+
+// What the server's output receives: a loop played on past its end, a single sound that
+// replaces it and plays once, whole, and a stop that ends a loop.
 TEST_F(AudioSinkEngineOnAServer, LoopsReplacesAndStopsOnARealOutput)
 {
-    ASSERT_TRUE(server.start());
-    AudioSinkEngine engine;
-    // 0.1 s of a quiet square wave.
-    QByteArray samples;
-    for (int i = 0; i < 2205; ++i) {
-        samples.append(i % 50 < 25 ? "\x00\x04" : "\x00\xfc", 2);
-    }
-    const QByteArray wave = waveFileBytes({22050, 1, 16}, samples);
+    const QByteArray loop = square(Rate / 10, 50, 0x400);
+    const QByteArray once = square(Rate / 5, 20, 0x800);
+    ASSERT_TRUE(outputOpens(engine, waveOf(loop)));
 
-    engine.play(wave, true);
-    EXPECT_TRUE(waitUntil([&] { return engine.playedMicroseconds() > 150'000; },
-                          "a 0.1 s loop to go on past its end"));
-    EXPECT_TRUE(engine.isPlaying());
+    qsizetype from = recorder->sampleCount();
+    engine.play(waveOf(loop), true);
+    ASSERT_TRUE(heard(from, loop, 3 * loop.size() / 2)) << "the loop goes on past its end";
 
-    engine.play(wave, false);
-    EXPECT_LT(engine.playedMicroseconds(), 100'000) << "the new sound starts from its beginning";
-    EXPECT_TRUE(waitUntil([&] { return !engine.isPlaying(); }, "a single play to end"));
+    from = recorder->sampleCount();
+    engine.play(waveOf(once), false);
+    ASSERT_TRUE(heard(from, once, once.size() / 2));
+    LoopHeard single = heardAfter(from, once, 300);
+    EXPECT_EQ(single.heard, once.size() / 2) << "played once";
+    EXPECT_TRUE(single.silentAfter) << "nothing of the loop after it";
+    EXPECT_TRUE(waitUntil([&] { return !engine.isPlaying(); }, "the single play to end"));
 
-    engine.play(wave, true);
-    EXPECT_TRUE(waitUntil([&] { return engine.isPlaying(); }, "the loop to play"));
+    from = recorder->sampleCount();
+    engine.play(waveOf(loop), true);
+    ASSERT_TRUE(heard(from, loop, loop.size() / 2));
     engine.stop();
     EXPECT_FALSE(engine.isPlaying());
-    EXPECT_EQ(engine.playedMicroseconds(), 0);
+    EXPECT_TRUE(heardAfter(from, loop, 300).silentAfter) << "the stop ends the loop";
+}
+
+// A cue held far longer than the queue the engine keeps in the server plays on without a hole.
+TEST_F(AudioSinkEngineOnAServer, ACueHeldTenSecondsIsHeardWhole)
+{
+    const QByteArray cue = square(Rate * 4 / 5, 60, 0x600);
+    ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
+    const qsizetype from = recorder->sampleCount();
+    engine.play(waveOf(cue), true);
+    EXPECT_TRUE(heard(from, cue, 10 * qsizetype(Rate), 15'000));
+    engine.stop();
+}
+
+// The server reports a short latency for the program's stream, and what the engine counts as
+// played follows the server's own clock: no more than has had time to play.
+TEST_F(AudioSinkEngineOnAServer, TheStreamsLatencyIsShortAndItsPlayedTimeIsTheServers)
+{
+    const QByteArray cue = square(Rate, 60, 0x600);
+    const QByteArray wave = waveOf(cue);
+    ASSERT_TRUE(outputOpens(engine, wave));
+    QElapsedTimer clock;
+    engine.play(wave, true);
+    clock.start();
+    ASSERT_TRUE(
+        waitUntil([&] { return engine.playedMicroseconds() >= 1'000'000; }, "a second played"));
+    const qint64 played = engine.playedMicroseconds();
+    const qint64 elapsed = clock.nsecsElapsed() / 1000;
+    const qint64 latency = engine.outputLatencyMicroseconds(wave);
+    EXPECT_LE(played, elapsed + latency + 10'000);
+    EXPECT_GE(played, elapsed - latency - 200'000);
+    EXPECT_GT(latency, 0);
+    EXPECT_LE(latency, 100'000);
+
+    const std::optional<std::vector<qint64>> latencies = server.sinkInputLatencies();
+    ASSERT_TRUE(latencies);
+    ASSERT_EQ(latencies->size(), 1u) << "the program's one stream";
+    EXPECT_LE(latencies->front(), 100'000) << "as the server reports it";
+    engine.stop();
+}
+
+// A server that stops while a sound plays: the engine notices that nothing more is played and
+// reports the output failed, long before the server goes on. The next sound, once the output
+// is open again, starts with nothing of the one before.
+TEST_F(AudioSinkEngineOnAServer, ASoundAfterAStalledOneStartsWithNoTailOfIt)
+{
+    const QByteArray first = square(Rate / 2, 20, 0x800);
+    const QByteArray second = square(Rate / 2, 50, 0x300);
+    ASSERT_TRUE(outputOpens(engine, waveOf(first)));
+    int failures = 0;
+    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(handler);
+
+    const qsizetype from = recorder->sampleCount();
+    engine.play(waveOf(first), false);
+    QTest::qWait(50);
+    server.freeze(true);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(waitUntilEqual([&] { return failures; }, 1, "the failures reported"));
+    EXPECT_LT(clock.elapsed(), 600) << "noticed while the server stood still";
+    EXPECT_FALSE(engine.isPlaying());
+    QTest::qWait(1000 - int(clock.elapsed()));
+    server.freeze(false);
+
+    ASSERT_TRUE(outputOpens(engine, waveOf(second)));
+    const qsizetype before = recorder->sampleCount();
+    engine.play(waveOf(second), false);
+    ASSERT_TRUE(heard(std::max(from, before), second, second.size() / 2));
+    const LoopHeard after = heardAfter(std::max(from, before), second, 300);
+    EXPECT_EQ(after.heard, second.size() / 2);
+    EXPECT_TRUE(after.silentAfter) << "nothing of the first after the second";
+    EXPECT_EQ(failures, 1);
 }

@@ -122,15 +122,22 @@ protected:
             clock.setNext(300'000'000);
             press(c().GifPlayer1->item<GifPlayer>(animal));
         }
-        ASSERT_TRUE(experiment().state() == Experiment::RunState::AudioPanel)
-            << "the visual run hands over to the audio panel";
+        // Once the sound server has answered for the cue.
+        ASSERT_TRUE(
+            waitUntil([&] { return experiment().state() == Experiment::RunState::AudioPanel; },
+                      "the visual run to hand over to the audio panel"));
         ASSERT_TRUE(c().P5->Visible());
     }
 
+    // Presses Start and waits for the run to start: Start waits for the sound server's answer
+    // where the output is not open yet.
     void pressStart()
     {
         random.push(0.99); // the wait for the first cue: 7 s
         press(c().cmdStartAudio);
+        ASSERT_TRUE(
+            waitUntil([&] { return experiment().state() == Experiment::RunState::AudioWaiting; },
+                      "the run to start"));
     }
 
     // Gives the next cue as its timer would, holds it until `recorder` has heard it whole past
@@ -214,7 +221,7 @@ TEST_F(WindowAudioRun, AServerKilledBetweenCuesStopsTheRunAndTheNextStartUsesIts
     {
         MonitorRecorder recorder(server);
         ASSERT_TRUE(recorder.waitUntilRecording());
-        pressStart();
+        ASSERT_NO_FATAL_FAILURE(pressStart());
         ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
         EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
         server.kill();
@@ -226,7 +233,7 @@ TEST_F(WindowAudioRun, AServerKilledBetweenCuesStopsTheRunAndTheNextStartUsesIts
     ASSERT_TRUE(server.start());
     MonitorRecorder recorder(server);
     ASSERT_TRUE(recorder.waitUntilRecording());
-    pressStart();
+    ASSERT_NO_FATAL_FAILURE(pressStart());
     for (int attempt = 1; attempt <= 4; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder, attempt == 4));
@@ -249,7 +256,7 @@ TEST_F(WindowAudioRun, AStreamTheServerEndsStopsTheRunAndStartPlaysAgain)
     ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
     MonitorRecorder recorder(server);
     ASSERT_TRUE(recorder.waitUntilRecording());
-    pressStart();
+    ASSERT_NO_FATAL_FAILURE(pressStart());
     ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
     const std::optional<std::vector<int>> streams = server.sinkInputs();
     ASSERT_TRUE(streams);
@@ -257,7 +264,7 @@ TEST_F(WindowAudioRun, AStreamTheServerEndsStopsTheRunAndStartPlaysAgain)
     ASSERT_TRUE(server.killSinkInput(streams->front()));
     ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
 
-    pressStart();
+    ASSERT_NO_FATAL_FAILURE(pressStart());
     ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
     EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
     EXPECT_EQ(f.answers.messages().size(), 1u);
@@ -268,13 +275,12 @@ TEST_F(WindowAudioRun, AStreamTheServerEndsStopsTheRunAndStartPlaysAgain)
 TEST_F(WindowAudioRun, AProgramStartedBeforeItsServerPlaysOnceTheServerIsUp)
 {
     Load_Sounds();
-    EXPECT_FALSE(Can_Play_Sound(2)) << "no server yet";
     ASSERT_TRUE(server.start());
     ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
     EXPECT_TRUE(f.answers.messages().empty());
     MonitorRecorder recorder(server);
     ASSERT_TRUE(recorder.waitUntilRecording());
-    pressStart();
+    ASSERT_NO_FATAL_FAILURE(pressStart());
     ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
     EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
     EXPECT_TRUE(f.answers.messages().empty());

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <signal.h>
+
 namespace {
 
 // How long the server may take to come up, and a tool to answer, on a loaded machine.
@@ -148,6 +150,8 @@ void PrivateSoundServer::kill()
     if (!m_server) {
         return;
     }
+    // A frozen server must be let go on to take its end.
+    freeze(false);
     m_server->kill();
     m_server->waitForFinished(ToolTimeoutMs);
     m_server.reset();
@@ -198,6 +202,36 @@ std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
                << tool.readAllStandardError().toStdString();
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PrivateSoundServer::suspendSink(bool suspended) const
+{
+    return pactl({QStringLiteral("suspend-sink"), QStringLiteral("cue"),
+                  suspended ? QStringLiteral("1") : QStringLiteral("0")},
+                 nullptr);
+}
+
+void PrivateSoundServer::freeze(bool frozen)
+{
+    if (isRunning()) {
+        ::kill(pid_t(m_server->processId()), frozen ? SIGSTOP : SIGCONT);
+    }
+}
+
+std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputLatencies() const
+{
+    QByteArray listed;
+    if (!pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}, &listed)) {
+        return std::nullopt;
+    }
+    std::vector<qint64> latencies;
+    for (const QByteArray &line : listed.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("Sink Latency:")) {
+            latencies.push_back(trimmed.mid(13).trimmed().split(' ').constFirst().toLongLong());
+        }
+    }
+    return latencies;
 }
 
 ::testing::AssertionResult PrivateSoundServer::pactl(const QStringList &arguments,

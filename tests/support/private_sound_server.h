@@ -47,6 +47,15 @@ public:
     // device goes away.
     ::testing::AssertionResult killSinkInput(int id) const;
 
+    // Suspends the sink (its output device closed, nothing played) or resumes it, as
+    // `pactl suspend-sink` does.
+    ::testing::AssertionResult suspendSink(bool suspended) const;
+    // Stops the server's process (SIGSTOP) or lets it go on (SIGCONT): a server that hangs.
+    void freeze(bool frozen);
+    // The latency the server reports for each playback stream (its sink's part), in
+    // microseconds; nullopt when it does not answer.
+    std::optional<std::vector<qint64>> sinkInputLatencies() const;
+
     // The environment the server's tools run with: this server's, and only this server's.
     QProcessEnvironment toolEnvironment() const;
 
