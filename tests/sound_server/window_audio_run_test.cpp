@@ -15,7 +15,10 @@
 #include "platform/sound/wave_parser.h"
 #include "tests/core/main_window_fixture.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <sstream>
@@ -140,18 +143,25 @@ protected:
                       "the run to start"));
     }
 
+    // Gives the next cue as its timer would, once the walker has left.
+    void giveTheNextCue()
+    {
+        ASSERT_TRUE(waitUntil([] { return !Walk_Busy; }, "the walker to leave", 30'000));
+        ASSERT_TRUE(experiment().state() == Experiment::RunState::AudioWaiting)
+            << "the run waits for its next cue";
+        clock.setNext(0);
+        experiment().Stimulus_TimerProc(Audio_Cue_Timer);
+        ASSERT_TRUE(experiment().listenerArmed());
+    }
+
     // Gives the next cue as its timer would, holds it until `recorder` has heard it whole past
     // the end of its first pass, then answers it 0.25 s after the cue on the scripted clock.
     // The cue must stop with the press: nothing but silence follows it.
     void cueHeardWholeAndAnswered(MonitorRecorder &recorder, bool lastAttempt = false)
     {
         ASSERT_TRUE(waitUntil([] { return !Walk_Busy; }, "the walker to leave", 30'000));
-        ASSERT_TRUE(experiment().state() == Experiment::RunState::AudioWaiting)
-            << "the run waits for its next cue";
         const qsizetype before = recorder.sampleCount();
-        clock.setNext(0);
-        experiment().Stimulus_TimerProc(Audio_Cue_Timer);
-        ASSERT_TRUE(experiment().listenerArmed());
+        ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
         LoopHeard heard;
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -284,4 +294,111 @@ TEST_F(WindowAudioRun, AProgramStartedBeforeItsServerPlaysOnceTheServerIsUp)
     ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
     EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
     EXPECT_TRUE(f.answers.messages().empty());
+}
+
+// The output suspended just before a cue (its device closed, nothing played): the cue is not
+// heard, so the attempt is never timed; the run stops with the message and keeps nothing. Once
+// the output is back, the next Start plays whole.
+TEST_F(WindowAudioRun, ACueOnASuspendedOutputIsNeverTimed)
+{
+    ASSERT_TRUE(server.start());
+    Load_Sounds();
+    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
+    MonitorRecorder recorder(server);
+    ASSERT_TRUE(recorder.waitUntilRecording());
+    ASSERT_NO_FATAL_FAILURE(pressStart());
+    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+
+    ASSERT_TRUE(server.suspendSink(true));
+    QElapsedTimer suspended;
+    suspended.start();
+    ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
+    ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
+    EXPECT_LT(suspended.elapsed(), 1000) << "noticed while suspended";
+    QTest::qWait(std::max(0, 2000 - int(suspended.elapsed())));
+    ASSERT_TRUE(server.suspendSink(false));
+
+    ASSERT_NO_FATAL_FAILURE(pressStart());
+    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+    EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
+    EXPECT_EQ(f.answers.messages().size(), 1u);
+}
+
+// A server that stands still for 3 s (stopped, as a hung server is) from just before a cue:
+// the same, and the next Start, once it goes on, plays whole.
+TEST_F(WindowAudioRun, ACueOnAStoppedServerIsNeverTimed)
+{
+    ASSERT_TRUE(server.start());
+    Load_Sounds();
+    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
+    MonitorRecorder recorder(server);
+    ASSERT_TRUE(recorder.waitUntilRecording());
+    ASSERT_NO_FATAL_FAILURE(pressStart());
+    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+
+    server.freeze(true);
+    QElapsedTimer frozen;
+    frozen.start();
+    ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
+    ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
+    EXPECT_LT(frozen.elapsed(), 1000) << "noticed while the server stood still";
+    QTest::qWait(std::max(0, 3000 - int(frozen.elapsed())));
+    server.freeze(false);
+
+    ASSERT_NO_FATAL_FAILURE(pressStart());
+    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+    EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
+    EXPECT_EQ(f.answers.messages().size(), 1u);
+}
+
+// The click and the walker's sound from the settings file as ordinary WAVE files (44.1 kHz,
+// stereo), the cue built in: every stream is made at start-up, none after Start, and every
+// cue, each after a walk with its sound, is heard whole.
+TEST_F(WindowAudioRun, SoundsOfAnotherLayoutMakeNoStreamDuringTheRun)
+{
+    QTemporaryDir files;
+    const auto stereoFile = [&](const char *name, int frames) {
+        QByteArray samples;
+        for (int i = 0; i < 2 * frames; ++i) {
+            const qint16 value = qint16((i % 90) * 300 - 13500);
+            samples.append(reinterpret_cast<const char *>(&value), 2);
+        }
+        QFile file(files.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(waveFileBytes({44100, 2, 16}, samples));
+        return file.fileName();
+    };
+    const QString click = stereoFile("click.wav", 4410);
+    const QString walker = stereoFile("walker.wav", 22050);
+    const QString savedIni = Ini_File;
+    Ini_File = files.filePath(QStringLiteral("Tavviks.ini"));
+    {
+        QFile ini(Ini_File);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nSOUND3=" + click.toUtf8() + "\r\nSOUND4=" + walker.toUtf8() +
+                  "\r\n");
+    }
+    ASSERT_TRUE(server.start());
+    Load_Sounds();
+    Ini_File = savedIni;
+    ASSERT_EQ(Sounds.Sound3_Data.size(), 44 + 4410 * 4) << "the click from its file";
+    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
+    MonitorRecorder recorder(server);
+    ASSERT_TRUE(recorder.waitUntilRecording());
+    const std::optional<std::vector<int>> streams = server.sinkInputs();
+    ASSERT_TRUE(streams);
+    EXPECT_EQ(streams->size(), 2u) << "a stream for each layout, made at start-up";
+
+    ASSERT_NO_FATAL_FAILURE(pressStart());
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt <= 2) {
+            experiment().Stimulus_TimerProc(Walker_Delay_Timer);
+            ASSERT_TRUE(waitUntil([] { return Walk_Busy; }, "a walk, with its sound, to start"));
+        }
+        ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder, attempt == 4));
+    }
+    EXPECT_EQ(server.sinkInputs(), streams) << "no stream made or lost during the run";
+    EXPECT_TRUE(f.answers.messages().empty());
+    ASSERT_TRUE(waitUntil([&] { return c().cmdadd[0]->Visible(); }, "Add Result to show"));
 }

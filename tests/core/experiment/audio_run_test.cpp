@@ -271,6 +271,73 @@ TEST_F(AudioRun, NoSoundOutputLeavesTheAudioRunUnstartedAndSaysSo)
     EXPECT_EQ(view.messages.size(), 1);
 }
 
+// Where the sound server has not answered yet, Start waits for its answer with Start off: the
+// run starts on a yes, the message comes on a no. An answer that comes after the panel was left,
+// or after an analysis view opened, starts nothing.
+TEST_F(AudioRun, StartWaitsForTheServersAnswer)
+{
+    sound.engine().answerAtOnce = false;
+    struct Row
+    {
+        const char *name;
+        bool heard;
+        std::function<void()> meanwhile;
+        RunState after;
+    };
+    const Row rows[] = {
+        {"heard", true, {}, RunState::AudioWaiting},
+        {"not heard", false, {}, RunState::AudioPanel},
+        {"the panel left", true, [&] { experiment.cmdadd_Click(1); }, RunState::Idle},
+        {"an analysis view opened", true, [&] { experiment.Stop_All_Timers(); },
+         RunState::AudioPanel},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (experiment.state() != RunState::AudioPanel) {
+            experiment.dropRun();
+            visualRun({200, 300, 400, 500});
+            sound.engine().answerRequests(true);
+        }
+        ASSERT_EQ(experiment.state(), RunState::AudioPanel);
+        view.messages.clear();
+        experiment.cmdStartAudio_Click();
+        EXPECT_FALSE(view.audioStartEnabled) << "Start waits for the answer";
+        EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+        EXPECT_FALSE(timers.isPending(Audio_Cue_Timer));
+        if (row.meanwhile) {
+            row.meanwhile();
+        }
+        sound.engine().answerRequests(row.heard);
+        EXPECT_EQ(experiment.state(), row.after);
+        EXPECT_EQ(timers.isPending(Audio_Cue_Timer), row.after == RunState::AudioWaiting);
+        EXPECT_EQ(view.messages.size(), row.heard ? 0 : 1);
+        EXPECT_EQ(view.audioStartEnabled, row.after != RunState::AudioWaiting);
+    }
+}
+
+// The hand-over waits for the answer too; a new visual run started meanwhile is not handed
+// over by the old answer.
+TEST_F(VisualRunWithoutSoundOutput, TheHandOverWaitsForTheServersAnswer)
+{
+    sound.engine().outputAvailable = true;
+    sound.engine().answerAtOnce = false;
+    view.compare = true;
+    visualRun({300, 300, 300, 300});
+    EXPECT_EQ(experiment.state(), RunState::VisualResultPending);
+    EXPECT_FALSE(view.audioPanel);
+    experiment.command1_Click();
+    sound.engine().answerRequests(true);
+    EXPECT_EQ(experiment.state(), RunState::VisualWaiting) << "the old answer is dropped";
+    EXPECT_FALSE(view.audioPanel);
+
+    experiment.dropRun();
+    visualRun({300, 300, 300, 300});
+    sound.engine().answerRequests(true);
+    EXPECT_EQ(experiment.state(), RunState::AudioPanel);
+    EXPECT_TRUE(view.audioPanel);
+    EXPECT_TRUE(view.messages.isEmpty());
+}
+
 TEST_F(VisualRunWithoutSoundOutput, CompareModeKeepsTheAverageAndSaysSoInsteadOfHandingOver)
 {
     view.compare = true;
