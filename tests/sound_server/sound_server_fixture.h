@@ -7,6 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
 // The engine the program makes for the audio device (an AudioSinkEngine on the sound server's
 // client library), made afresh for one test and installed as the program's engine.
 class ScopedDeviceEngine
@@ -38,3 +50,61 @@ protected:
 
     PrivateSoundServer server;
 };
+
+// A sound server's socket in a folder of its own, for as long as this lives the only one the
+// process's sound clients use: one that accepts every connection and never answers (a hung
+// server), or, with `listens` false, a path where nothing listens (no server).
+class SilentServer
+{
+public:
+    explicit SilentServer(bool listens)
+        : m_path(m_dir.filePath(QStringLiteral("native")))
+        , m_saved(qgetenv("PULSE_SERVER"))
+    {
+        if (listens) {
+            m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(m_path);
+            std::memcpy(
+                address.sun_path, path.constData(),
+                std::min<std::size_t>(std::size_t(path.size()), sizeof address.sun_path - 1));
+            EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            // Connections wait in the backlog; none is ever accepted or answered.
+            EXPECT_EQ(::listen(m_socket, 64), 0);
+        }
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_path));
+    }
+    ~SilentServer()
+    {
+        qputenv("PULSE_SERVER", m_saved);
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QByteArray m_saved;
+    int m_socket = -1;
+};
+
+// The longest the event loop was held while `work` ran, measured by a 5 ms timer.
+template<typename Work>
+qint64 longestHold(Work work)
+{
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longest = std::max(longest, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start(5);
+    work();
+    QTest::qWait(20);
+    return std::max(longest, sinceTick.elapsed());
+}

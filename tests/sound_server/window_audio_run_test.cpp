@@ -402,3 +402,32 @@ TEST_F(WindowAudioRun, SoundsOfAnotherLayoutMakeNoStreamDuringTheRun)
     EXPECT_TRUE(f.answers.messages().empty());
     ASSERT_TRUE(waitUntil([&] { return c().cmdadd[0]->Visible(); }, "Add Result to show"));
 }
+
+// The server goes while the audio panel waits, and what answers in its place accepts
+// connections and never answers (a hung server): Start gives the no-sound message within about
+// two seconds, the window going on meanwhile, and starts no run.
+TEST_F(WindowAudioRun, StartOnAServerThatNeverAnswersSaysSoWithinTwoSeconds)
+{
+    ASSERT_TRUE(server.start());
+    Load_Sounds();
+    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
+    server.kill();
+    SilentServer hung(true);
+    QTest::qWait(100);
+
+    QElapsedTimer clock;
+    clock.start();
+    random.push(0.99);
+    const qint64 held = longestHold([&] {
+        press(c().cmdStartAudio);
+        EXPECT_FALSE(c().cmdStartAudio->Enabled()) << "Start waits for the answer";
+        EXPECT_TRUE(waitUntil([&] { return !f.answers.messages().empty(); },
+                              "the message that there is no sound", 4000));
+    });
+    EXPECT_LE(clock.elapsed(), 2500);
+    EXPECT_LE(held, 50) << "the longest the window was held, in ms";
+    ASSERT_EQ(f.answers.messages().size(), 1u);
+    EXPECT_EQ(f.answers.messages()[0].text, NoSoundText);
+    EXPECT_TRUE(experiment().state() == Experiment::RunState::AudioPanel);
+    EXPECT_TRUE(c().cmdStartAudio->Enabled());
+}
