@@ -33,15 +33,6 @@ stage "install" ensure_packages
 stage "build ($(basename "$BUILD_DIR"))" build_all
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-stage "tests ($(basename "$BUILD_DIR"))" \
-    ctest --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# ctest counts a test program whose cases partly skipped as passed: each skipped case is named
-# here, with its reason.
-report_skips() {
-    awk '/: Skipped$/ { getline reason; next_reason = reason }
-         /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ {
-             sub(/^\[  SKIPPED \] /, ""); sub(/ \([0-9]+ ms\)$/, "")
-             print "skipped: " $0 (next_reason != "" ? " (" next_reason ")" : ""); next_reason = "" }' \
-        Testing/Temporary/LastTest.log 2>/dev/null | sort -u
-}
-report_skips
+# Each skipped case is named with its reason after the run, whether the tests passed or not.
+stage "tests ($(basename "$BUILD_DIR"))" "$ROOT/scripts/run_ctest.sh" \
+    --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -4,6 +4,7 @@
 
 #include "platform/sound/fake_sound_engine.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/named_pipe_watch.h"
 #include "tests/support/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,9 @@ TEST(LoadWaveFile, LeavesTheSoundAloneForFilesItCannotUse)
         SCOPED_TRACE(row.name);
         Sounds = {};
         Sounds.Sound2_Data = "before";
+        NamedPipeWatch watch(row.path);
         EXPECT_FALSE(Load_Wave_File(row.path, row.number));
+        EXPECT_FALSE(watch.waited()) << "the load waited for a writer";
         EXPECT_EQ(Sounds.Sound2_Data, "before");
     }
 }

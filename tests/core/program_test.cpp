@@ -6,6 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 QProcessEnvironment cleanEnvironment(const QString &home)
@@ -19,25 +24,50 @@ QProcessEnvironment cleanEnvironment(const QString &home)
     return environment;
 }
 
-// An X display number with no server behind it on this machine: no socket file, no lock file
-// and no socket in the abstract namespace (which a server in another mount namespace leaves).
-QString silentDisplay()
+// An X display on this machine's loopback whose port this holds without listening on it, so a
+// connection to it is refused; nothing else can listen on the port while it is held, as any free
+// display number can be taken by a display server that another program starts (xvfb-run -a).
+class SilentDisplay
 {
-    QFile socketList(QStringLiteral("/proc/net/unix"));
-    const QByteArray sockets =
-        socketList.open(QIODevice::ReadOnly) ? socketList.readAll() : QByteArray();
-    int number = 99;
-    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           sockets.contains(QStringLiteral("/tmp/.X11-unix/X%1\n").arg(number).toLatin1())) {
-        ++number;
+public:
+    SilentDisplay()
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        // Port 0: the system picks a free port of its own range (from 32768 unless set
+        // otherwise), above 6000, the port of display 0.
+        if (m_socket >= 0 &&
+            ::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0 &&
+            ntohs(address.sin_port) > 6000) {
+            m_name = QStringLiteral("127.0.0.1:%1").arg(ntohs(address.sin_port) - 6000);
+        }
     }
-    return QStringLiteral(":%1").arg(number);
-}
+    ~SilentDisplay()
+    {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+    SilentDisplay(const SilentDisplay &) = delete;
+    SilentDisplay &operator=(const SilentDisplay &) = delete;
+
+    // Empty when no port could be held.
+    QString name() const { return m_name; }
+
+private:
+    int m_socket = -1;
+    QString m_name;
+};
 
 TEST(Program, WithoutADisplayItSaysWhyInOneLineAndFails)
 {
-    const QString silent = silentDisplay();
+    const SilentDisplay silentDisplay;
+    const QString silent = silentDisplay.name();
+    ASSERT_FALSE(silent.isEmpty()) << "no port on the loopback to hold";
     struct Row
     {
         const char *name;

@@ -4,6 +4,7 @@
 #include "platform/forms/property_bag.h"
 #include "platform/picture/picture_loader.h"
 #include "tests/gif_player/gif_test_data.h"
+#include "tests/support/named_pipe_watch.h"
 #include "tests/support/wait_until.h"
 
 #include <QLabel>
@@ -394,9 +395,13 @@ TEST(GifPlayer, FailedLoadsKeepTheGifOnShow)
     EXPECT_FALSE(player->LoadAnimatedGIF_File("/no/such/file.gif"));
     EXPECT_FALSE(player->LoadAnimatedGIF_File("/dev/zero")) << "a device is no file to read whole";
     QTemporaryDir dir;
-    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.gif"));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    EXPECT_FALSE(player->LoadAnimatedGIF_File(dir.filePath("pipe.gif"))) << "and must not block";
+    const QString pipe = dir.filePath("pipe.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    {
+        NamedPipeWatch watch(pipe);
+        EXPECT_FALSE(player->LoadAnimatedGIF_File(pipe));
+        EXPECT_FALSE(watch.waited()) << "a named pipe is refused without waiting for a writer";
+    }
     EXPECT_EQ(player->FrameCount(), 3);
     EXPECT_EQ(player->Action(), 1);
 

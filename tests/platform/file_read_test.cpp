@@ -1,6 +1,7 @@
 #include "platform/file_read.h"
 
 #include "tests/support/named_pipe_watch.h"
+#include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -37,12 +39,15 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheCap)
     // was measured. /proc/self/status holds far more than the cap.
     const QString growing = QStringLiteral("/proc/self/status");
     ASSERT_EQ(QFileInfo(growing).size(), 0);
+    const QString socket = dir.filePath("socket");
+    ASSERT_TRUE(makeSocketFile(socket));
     const struct
     {
         const char *name;
         QString path;
         QByteArray bytes;
         FileReadFault fault;
+        QString reason = {};
     } rows[] = {
         {"at the cap", write("ten", "0123456789"), "0123456789", FileReadFault::None},
         {"empty file", write("empty", ""), {}, FileReadFault::None},
@@ -58,15 +63,27 @@ TEST(ReadRegularFile, OnlyRegularFilesWithinTheCap)
          {},
          FileReadFault::NotRegularFile},
         {"device without end", QStringLiteral("/dev/zero"), {}, FileReadFault::NotRegularFile},
+        {"socket, which cannot be opened as a file", socket, {}, FileReadFault::NotRegularFile},
+        // A process's memory is a regular file of no size whose first page is not mapped.
+        {"read fails after the open",
+         QStringLiteral("/proc/self/mem"),
+         {},
+         FileReadFault::CannotRead,
+         qt_error_string(EIO)},
         {"empty path", QString(), {}, FileReadFault::NotRegularFile},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         NamedPipeWatch watch(row.path);
         const RegularFileRead read = readRegularFileOrFault(row.path, 10);
+        const std::optional<QByteArray> bytes = readRegularFile(row.path, 10);
         EXPECT_FALSE(watch.waited()) << "the read waited for a writer";
         EXPECT_EQ(read.bytes, row.bytes);
         EXPECT_EQ(read.fault, row.fault);
+        EXPECT_EQ(read.reason.toStdString(), row.reason.toStdString());
+        // Nothing, not empty bytes, for a file that was not read whole.
+        EXPECT_EQ(bytes,
+                  row.fault == FileReadFault::None ? std::optional(row.bytes) : std::nullopt);
     }
 }
 

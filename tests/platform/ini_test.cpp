@@ -1,7 +1,9 @@
 #include "platform/ini/profile.h"
 #include "platform/ini/profile_document.h"
 
+#include "tests/support/named_pipe_watch.h"
 #include "tests/support/peak_memory.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/test_support.h"
 #include "tests/support/text_encodings.h"
 #include "tests/support/unprivileged.h"
@@ -14,7 +16,9 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <tuple>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,6 +230,42 @@ TEST_F(IniTest, UnreadableFileIsNeverReplaced)
         GTEST_SKIP() << *skipped;
     }
     EXPECT_EQ(readBytes(path()), before);
+}
+
+// A write to a path whose file the reader refuses leaves that file as it is, rather than putting
+// a file holding the one entry in its place.
+TEST_F(IniTest, WriteLeavesAFileItRefusesToReadAsItWas)
+{
+    const QString large = path(QStringLiteral("large.ini"));
+    writeBytes(large, "[S]\r\nK=1\r\n");
+    ASSERT_TRUE(QFile::resize(large, MaxProfileFileSize + 1)); // sparse: costs no disk
+    const QString pipe = path(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socket = path(QStringLiteral("socket.ini"));
+    ASSERT_TRUE(makeSocketFile(socket));
+    const auto identity = [](const QString &file) {
+        struct stat status = {};
+        EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        return std::tuple(status.st_ino, status.st_mode, status.st_size);
+    };
+    const struct
+    {
+        const char *name;
+        QString file;
+    } rows[] = {
+        {"larger than the cap", large},
+        {"named pipe", pipe},
+        {"socket", socket},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = identity(row.file);
+        NamedPipeWatch watch(row.file);
+        EXPECT_FALSE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                        QStringLiteral("2"), row.file));
+        EXPECT_FALSE(watch.waited()) << "the write waited for a writer to the pipe";
+        EXPECT_EQ(identity(row.file), before);
+    }
 }
 
 TEST_F(IniTest, WriteReplacesTheFileAtomically)

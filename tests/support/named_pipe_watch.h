@@ -14,7 +14,9 @@
 // Watches a named pipe while a test reads it. A read that has not ended when the watch is 10 s
 // old can only be waiting in the pipe's open for a writer: the watch then opens the pipe for
 // writing and closes it again, which lets such a reader go on (to an empty pipe), and reports
-// that the read waited. A read that does not wait leaves the watch idle.
+// that the read waited. It does so again each second while the read has not ended, so that
+// a test reading the pipe more than once ends too. A read that does not wait leaves the watch
+// idle.
 class NamedPipeWatch
 {
 public:
@@ -44,13 +46,14 @@ private:
     void watch()
     {
         std::unique_lock lock(m_mutex);
-        if (m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_readEnded; })) {
-            return;
-        }
-        m_letGo = true;
-        const int writer = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) {
-            ::close(writer);
+        std::chrono::seconds wait(10);
+        while (!m_changed.wait_for(lock, wait, [this] { return m_readEnded; })) {
+            m_letGo = true;
+            const int writer = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+            wait = std::chrono::seconds(1);
         }
     }
 

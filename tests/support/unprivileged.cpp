@@ -72,9 +72,13 @@ std::optional<std::string> becomeUnprivilegedUser()
     return std::nullopt;
 }
 
-[[noreturn]] void runChild(int fd, const std::function<void()> &body)
+enum class ChildUser { Own, Unprivileged };
+
+[[noreturn]] void runChild(int fd, ChildUser user, const std::function<void()> &body)
 {
-    if (const std::optional<std::string> why = becomeUnprivilegedUser()) {
+    const std::optional<std::string> why =
+        user == ChildUser::Unprivileged ? becomeUnprivilegedUser() : std::nullopt;
+    if (why) {
         const Report skip{
             ::testing::TestPartResult::kSkip, {}, -1, QByteArray::fromStdString(*why)};
         ::_exit(writeAll(fd, serialised(skip)) ? 0 : 1);
@@ -126,6 +130,67 @@ std::optional<QByteArray> readUntilClosed(int fd)
     }
 }
 
+std::optional<std::string> runInChild(ChildUser user, const std::function<void()> &body)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe to a child process: " << std::strerror(errno);
+        return std::nullopt;
+    }
+    // What this process has buffered is printed once, not again by the child.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ADD_FAILURE() << "no child process: " << std::strerror(errno);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        runChild(fds[1], user, body);
+    }
+    ::close(fds[1]);
+    const std::optional<QByteArray> sent = readUntilClosed(fds[0]);
+    ::close(fds[0]);
+    if (!sent) {
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!sent) {
+        ADD_FAILURE() << "the child process did not end within " << ChildTimeoutMs << " ms";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> skipped;
+    QDataStream in(*sent);
+    while (!in.atEnd()) {
+        Report report;
+        in >> report.type >> report.file >> report.line >> report.message;
+        if (in.status() != QDataStream::Ok) {
+            ADD_FAILURE() << "a report of the child process came cut";
+            break;
+        }
+        if (report.type == ::testing::TestPartResult::kSkip) {
+            skipped = report.message.toStdString();
+        } else {
+            ADD_FAILURE_AT(report.file.isEmpty() ? "unknown" : report.file.constData(), report.line)
+                << "in the child process, as user "
+                << (user == ChildUser::Unprivileged ? unprivilegedUser() : ::geteuid()) << ": "
+                << report.message.toStdString();
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "the child process ended "
+                      << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
+                                              : "with status " + std::to_string(status));
+    }
+    return skipped;
+}
+
 } // namespace
 
 uid_t unprivilegedUser()
@@ -158,60 +223,10 @@ bool giveToUnprivilegedUser(const QString &path)
 
 std::optional<std::string> runUnprivileged(const std::function<void()> &body)
 {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        ADD_FAILURE() << "no pipe to a child process: " << std::strerror(errno);
-        return std::nullopt;
-    }
-    // What this process has buffered is printed once, not again by the child.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ADD_FAILURE() << "no child process: " << std::strerror(errno);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        runChild(fds[1], body);
-    }
-    ::close(fds[1]);
-    const std::optional<QByteArray> sent = readUntilClosed(fds[0]);
-    ::close(fds[0]);
-    if (!sent) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!sent) {
-        ADD_FAILURE() << "the unprivileged child process did not end within " << ChildTimeoutMs
-                      << " ms";
-        return std::nullopt;
-    }
+    return runInChild(ChildUser::Unprivileged, body);
+}
 
-    std::optional<std::string> skipped;
-    QDataStream in(*sent);
-    while (!in.atEnd()) {
-        Report report;
-        in >> report.type >> report.file >> report.line >> report.message;
-        if (in.status() != QDataStream::Ok) {
-            ADD_FAILURE() << "a report of the unprivileged child process came cut";
-            break;
-        }
-        if (report.type == ::testing::TestPartResult::kSkip) {
-            skipped = report.message.toStdString();
-        } else {
-            ADD_FAILURE_AT(report.file.isEmpty() ? "unknown" : report.file.constData(), report.line)
-                << "as user " << unprivilegedUser() << ": " << report.message.toStdString();
-        }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "the unprivileged child process ended "
-                      << (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
-                                              : "with status " + std::to_string(status));
-    }
-    return skipped;
+std::optional<std::string> runInChildProcess(const std::function<void()> &body)
+{
+    return runInChild(ChildUser::Own, body);
 }

@@ -31,3 +31,8 @@ uid_t anotherUser();
 // (`GTEST_SKIP() << *why`): this machine does not let root become another user, or `body`
 // skipped itself. Nothing when it ran.
 [[nodiscard]] std::optional<std::string> runUnprivileged(const std::function<void()> &body);
+
+// Runs `body` as runUnprivileged does, reported the same way, but as this process's own user:
+// for a part of a test that changes the whole process (a resource limit, a signal's handling)
+// and needs no change of user. Returns why `body` skipped itself, when it did.
+[[nodiscard]] std::optional<std::string> runInChildProcess(const std::function<void()> &body);

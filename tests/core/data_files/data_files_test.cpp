@@ -4,6 +4,7 @@
 #include "common/settings_file.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/core/data_files/fake_data_file_host.h"
+#include "tests/support/named_pipe_watch.h"
 #include "tests/support/peak_memory.h"
 
 #include <gtest/gtest.h>
@@ -451,7 +452,9 @@ TEST_F(DataFilesTest, OpenChangesNothingWithoutAReadableFile)
         host.visual = {QStringLiteral("0.5")};
         host.saved = true;
         dialogs.answerFile(c.chosen);
+        NamedPipeWatch watch(c.chosen.value_or(QString()));
         EXPECT_FALSE(Open_Data(host));
+        EXPECT_FALSE(watch.waited()) << "the open waited for a writer";
         EXPECT_TRUE(host.log.isEmpty());
         EXPECT_EQ(host.visual, QStringList{QStringLiteral("0.5")});
         ASSERT_EQ(int(dialogs.messages().size()), c.messages);

@@ -101,14 +101,19 @@ protected:
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // Runs every row's save, in order, in a child process that obeys the permission bits and
-    // whose files cannot grow past FileSizeLimit (a write past it fails instead of ending the
-    // process); each must fail, say why, and leave its file as it was. Why they could not run
-    // here, when they could not.
-    [[nodiscard]] std::optional<std::string> expectEachSaveFails(const std::vector<Row> &rows)
+    // Who runs the saves: this process's own user, or one that obeys the permission bits (which
+    // root cannot become everywhere).
+    enum class User { Own, Unprivileged };
+
+    // Runs every row's save, in order, in a child process of `user` whose files cannot grow
+    // past FileSizeLimit (a write past it fails instead of ending the process); each must fail,
+    // say why, and leave its file as it was. Why they could not run here, when they could not.
+    [[nodiscard]] std::optional<std::string> expectEachSaveFails(const std::vector<Row> &rows,
+                                                                 User user)
     {
         const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
-        std::optional<std::string> skipped = runUnprivileged([&] {
+        const auto run = user == User::Unprivileged ? runUnprivileged : runInChildProcess;
+        std::optional<std::string> skipped = run([&] {
             // As Main sets it for the program (file_size_limit_test runs the program's own
             // start-up under a limit; this process never ran it).
             std::signal(SIGXFSZ, SIG_IGN);
@@ -158,14 +163,8 @@ TEST_F(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     const QString small = path(QStringLiteral("small.rtd"));
     const QString large = path(QStringLiteral("large.rtd"));
-    const QString locked = path(QStringLiteral("locked"));
-    const QString inLocked = locked + QStringLiteral("/class.rtd");
     write(small, OldData);
     write(large, OldData);
-    ASSERT_TRUE(QDir().mkdir(locked));
-    write(inLocked, OldData);
-    ASSERT_TRUE(giveToUnprivilegedUser(m_dir.path()));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
     const std::vector<Row> rows = {
         {"data file under 16 KB past the size limit", small, OldData, true,
@@ -180,14 +179,29 @@ TEST_F(SaveFaults, AFailedSaveIsReportedAndKeepsTheOldFile)
                                   m_dir.path(), Ini_File);
              return outcome;
          }},
-        {"data file in a folder that cannot be written", inLocked, OldData, true,
-         [&] {
-             EXPECT_TRUE(folderRefusesFiles(locked)) << "the fault was not set up";
-             return saveData(inLocked, 3);
-         },
-         EACCES},
     };
-    const std::optional<std::string> skipped = expectEachSaveFails(rows);
+    if (const std::optional<std::string> skipped = expectEachSaveFails(rows, User::Own)) {
+        GTEST_SKIP() << *skipped;
+    }
+}
+
+TEST_F(SaveFaults, ASaveInAFolderThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+{
+    const QString locked = path(QStringLiteral("locked"));
+    const QString inLocked = locked + QStringLiteral("/class.rtd");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    write(inLocked, OldData);
+    ASSERT_TRUE(giveToUnprivilegedUser(m_dir.path()));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const std::optional<std::string> skipped = expectEachSaveFails(
+        {{"data file in a folder that cannot be written", inLocked, OldData, true,
+          [&] {
+              EXPECT_TRUE(folderRefusesFiles(locked)) << "the fault was not set up";
+              return saveData(inLocked, 3);
+          },
+          EACCES}},
+        User::Unprivileged);
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (skipped) {
@@ -220,7 +234,8 @@ TEST_F(SaveFaults, AReplaceRefusedInAStickyFolderIsReportedAndKeepsTheOldFile)
 
     const std::optional<std::string> skipped =
         expectEachSaveFails({{"data file owned by another user in a sticky folder", inSticky,
-                              OldData, true, [&] { return saveData(inSticky, 3); }, EPERM}});
+                              OldData, true, [&] { return saveData(inSticky, 3); }, EPERM}},
+                            User::Unprivileged);
     if (skipped) {
         GTEST_SKIP() << *skipped;
     }
