@@ -52,7 +52,7 @@ public:
     {
         m_server.fail = [this] {
             m_open.clear();
-            QTimer::singleShot(0, [this] { reportFailure(); });
+            QTimer::singleShot(0, &m_events, [this] { reportFailure(); });
         };
     }
 
@@ -77,7 +77,7 @@ public:
             m_connected = false;
         }
         m_opening = false;
-        QTimer::singleShot(0, [this] { reportOpened(); });
+        QTimer::singleShot(0, &m_events, [this] { reportOpened(); });
     }
     void close() override
     {
@@ -126,6 +126,7 @@ public:
 
 private:
     FakeServer &m_server;
+    QObject m_events; // what is told from the event loop goes with the output
     std::vector<SoundLayout> m_open;
     bool m_connected = false;
     bool m_opening = false;
