@@ -159,16 +159,25 @@ void AudioSinkEngine::topUp()
     qint64 room = playing.layout.bytesForMicroseconds(qint64(QueueMilliseconds) * 1000) -
                   m_output->queuedBytes(playing.layout);
     room -= room % frame;
+    // A single sound is followed by silence: a server that plays in blocks (PipeWire does)
+    // holds back a last part shorter than its block until more comes.
+    const qint64 end =
+        playing.samples.size() +
+        (playing.loop ? 0 : playing.layout.bytesForMicroseconds(qint64(TailMilliseconds) * 1000));
+    static const QByteArray silence(4096, '\0');
     while (room > 0) {
-        if (playing.position == playing.samples.size()) {
+        if (playing.position == end) {
             if (!playing.loop) {
                 return;
             }
             playing.position = 0;
         }
-        const qint64 chunk = std::min(room, playing.samples.size() - playing.position);
-        const qint64 taken =
-            m_output->write(playing.layout, playing.samples.constData() + playing.position, chunk);
+        const bool inSound = playing.position < playing.samples.size();
+        const qint64 left = (inSound ? playing.samples.size() : end) - playing.position;
+        const qint64 chunk = std::min({room, left, inSound ? left : qint64(silence.size())});
+        const char *data =
+            inSound ? playing.samples.constData() + playing.position : silence.constData();
+        const qint64 taken = m_output->write(playing.layout, data, chunk);
         if (taken <= 0) {
             return;
         }
@@ -205,6 +214,12 @@ void AudioSinkEngine::feed()
         m_playing.reset();
         return;
     }
+    if (!m_playing->loop && m_output->playedBytes(layout) >= m_playing->samples.size()) {
+        // Played to its last sample; what follows is silence.
+        m_feed.stop();
+        m_playing.reset();
+        return;
+    }
     if (stalled()) {
         // Nothing heard, or the sound broken off: it must not be taken as playing.
         m_output->close();
@@ -212,11 +227,6 @@ void AudioSinkEngine::feed()
         return;
     }
     topUp();
-    if (!m_playing->loop && m_playing->position == m_playing->samples.size() &&
-        m_output->queuedBytes(layout) == 0) {
-        m_feed.stop();
-        m_playing.reset();
-    }
 }
 
 void AudioSinkEngine::outputFailed()

@@ -50,6 +50,8 @@ public:
     // first pass and the next one, so that the program being slow for a moment never breaks a
     // sound up. The server's own latency, not this queue, decides how soon a sound starts.
     static constexpr int QueueMilliseconds = 2000;
+    // How much silence follows a single sound, so that its last samples are played.
+    static constexpr int TailMilliseconds = 200;
     // How long an answer about the output may wait for the server.
     static constexpr int AnswerMilliseconds = 2000;
     // How much longer than the output's latency the server may take to start a sound, or to
@@ -68,7 +70,7 @@ private:
         SoundLayout layout;
         QByteArray samples;
         bool loop = false;
-        qint64 position = 0; // the next byte to hand over
+        qint64 position = 0; // the next byte to hand over (silence after a single sound's end)
         qint64 played = 0;   // as the server last reported
         QElapsedTimer sinceProgress;
     };

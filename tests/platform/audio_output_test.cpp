@@ -225,14 +225,16 @@ TEST(AudioSinkEngine, ANewSoundReplacesWhatTheServerStillHoldsOfTheOldOne)
     ASSERT_TRUE(waitUntil([&] { return f.server.made.size() == 2; }, "the click's stream"));
 
     f.engine.play(click, false);
-    EXPECT_EQ(f.server.stream(Stereo).sinceDiscard, 600) << "the whole click handed over";
+    EXPECT_EQ(f.server.stream(Stereo).sinceDiscard,
+              600 + Stereo.bytesForMicroseconds(AudioSinkEngine::TailMilliseconds * 1000))
+        << "the whole click handed over, and silence after it";
     f.engine.play(f.cue, true);
     EXPECT_EQ(f.server.stream(Stereo).discards, 1) << "the click's tail dropped";
     EXPECT_EQ(f.server.stream(Stereo).sinceDiscard, 0);
 
     f.engine.play(f.cue, false);
     EXPECT_EQ(f.server.stream(Cue).discards, 1);
-    EXPECT_EQ(f.server.stream(Cue).writesSinceDiscard, 1) << "written after the discard";
+    EXPECT_GT(f.server.stream(Cue).writesSinceDiscard, 0) << "written after the discard";
     f.engine.stop();
     EXPECT_EQ(f.server.stream(Cue).discards, 2);
     f.engine.stop();
@@ -279,6 +281,27 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
             EXPECT_TRUE(f.engine.isPlaying());
         }
     }
+}
+
+// A single sound is followed by silence, so that a server playing in blocks plays its last
+// samples too; it has ended once those are played, whatever the server does with the silence.
+TEST(AudioSinkEngine, ASingleSoundEndsWithItsLastSamplePlayed)
+{
+    EngineOnFakeServer f;
+    FailureWatch failures(f.engine);
+    f.engine.play(f.cue, false);
+    const QByteArray &written = f.server.stream(Cue).written;
+    const qint64 silence = Cue.bytesForMicroseconds(AudioSinkEngine::TailMilliseconds * 1000);
+    ASSERT_EQ(written.size(), f.samples.size() + silence);
+    EXPECT_EQ(written.left(f.samples.size()), f.samples);
+    EXPECT_EQ(written.mid(f.samples.size()), QByteArray(silence, '\0'));
+    f.server.play(Cue, f.samples.size() - 2);
+    QTest::qWait(5 * AudioSinkEngine::FeedMilliseconds);
+    EXPECT_TRUE(f.engine.isPlaying()) << "one sample still to play";
+    f.server.play(Cue, 2);
+    EXPECT_TRUE(waitUntil([&] { return !f.engine.isPlaying(); }, "the sound to end"));
+    QTest::qWait(500);
+    EXPECT_EQ(failures.count, 0) << "the silence held back is no stall";
 }
 
 // Sounds of different layouts each have their stream, all made when the sounds are prepared:
