@@ -1,6 +1,8 @@
 // Data files and the analysis views' numbers on the largest results lists (32,767 results).
 // References measured in the same run: writing the same bytes with a plain QSaveFile, reading
-// the file and splitting it into lines, and one std::sort of the data set.
+// the file and splitting it into lines (timed as the open is, both with the memory of earlier
+// runs resident and with every page faulted in afresh; see Memory), and one std::sort of the
+// data set.
 #include "bench/support/result_texts.h"
 #include "controls/buttons/check_box.h"
 #include "controls/lists/owner_list.h"
@@ -23,6 +25,7 @@
 #include <QWidget>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -77,39 +80,98 @@ void SaveDataFile(benchmark::State &state)
     }
 }
 
-void OpenReference(benchmark::State &state)
+long minorFaults()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.rtd"));
-    writeBytes(path, *rtdFileText(compareData()));
-    for (auto _ : state) {
-        const QByteArray bytes = readBytes(path);
-        const QList<QByteArray> lines = bytes.split('\n');
-        benchmark::DoNotOptimize(lines.size());
-    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
-void OpenDataFile(benchmark::State &state)
+// The peak resident memory one open adds, as a multiple of the file's size; -1 where the kernel
+// cannot start a new peak. What earlier work freed goes back to the system first: memory reused
+// would count as nothing.
+template<class Open>
+double peakTimesFile(const Open &open, qsizetype fileSize)
+{
+    malloc_trim(0);
+    if (!peak_memory::resetPeak()) {
+        return -1;
+    }
+    const long before = peak_memory::residentKb();
+    open();
+    return double(peak_memory::peakKb() - before) * 1024 / double(fileSize);
+}
+
+// What an open finds in memory, the open and its reference alike.
+enum class Memory {
+    // What the run before freed is still the process's, already resident: the open's own work.
+    Resident,
+    // What the runs before freed goes back to the system before each run (untimed), so the run
+    // faults in every page it touches afresh, as the first open in a new process does. What a
+    // page fault costs depends on the machine (10-25 us each in the virtual machine the README's
+    // figures come from), so these figures depend on the machine more than on the reader.
+    Refaulted,
+};
+
+// Makes the allocator keep what it frees. Left to itself, glibc gives the free top of its heap
+// and large blocks back to the system as they are freed, depending on where earlier work left
+// them: one process's resident runs of the reference fault in nearly 400 pages each, the next
+// process's none. Set for the rest of the process: the resident benchmarks run last, after
+// every figure taken with the allocator as the program has it (the peaks among them).
+void keepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024); // glibc's largest
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+}
+
+// Times `open` in `memory`, with the page faults each run takes; refaulted, also the peak
+// resident memory one open adds, as the allocator stands in the program.
+template<class Open>
+void measureOpens(benchmark::State &state, Memory memory, qsizetype fileSize, const Open &open)
+{
+    if (memory == Memory::Refaulted) {
+        state.counters["peak_x_file"] = peakTimesFile(open, fileSize);
+    } else {
+        keepFreedMemory();
+        open(); // the first run's memory is the one the timed runs reuse
+    }
+    long faults = 0;
+    for (auto _ : state) {
+        if (memory == Memory::Refaulted) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
+        const long before = minorFaults();
+        open();
+        faults += minorFaults() - before;
+    }
+    state.counters["faults"] = double(faults) / double(state.iterations());
+}
+
+void OpenReference(benchmark::State &state, Memory memory)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.rtd"));
     const QByteArray text = *rtdFileText(compareData());
     writeBytes(path, text);
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        malloc_trim(0); // what earlier runs freed must not count as already resident
-        peak_memory::resetPeak();
-        const long before = peak_memory::residentKb();
-        state.ResumeTiming();
+    measureOpens(state, memory, text.size(), [&path] {
+        const QByteArray bytes = readBytes(path);
+        const QList<QByteArray> lines = bytes.split('\n');
+        benchmark::DoNotOptimize(lines.size());
+    });
+}
+
+void OpenDataFile(benchmark::State &state, Memory memory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.rtd"));
+    const QByteArray text = *rtdFileText(compareData());
+    writeBytes(path, text);
+    measureOpens(state, memory, text.size(), [&path] {
         const RtdContents contents = readRtdFile(readBytes(path));
         benchmark::DoNotOptimize(contents.visual.size());
-        state.PauseTiming();
-        peakKb = std::max(peakKb, peak_memory::peakKb() - before);
-        state.ResumeTiming();
-    }
-    // The peak resident memory an open adds, as a multiple of the file's size.
-    state.counters["peak_x_file"] = double(peakKb) * 1024 / double(text.size());
+    });
 }
 
 void SortReference(benchmark::State &state)
@@ -182,9 +244,12 @@ void RefreshAveragesView(benchmark::State &state)
 
 BENCHMARK(SaveReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenReference)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenReference, refaulted, Memory::Refaulted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDataFile, refaulted, Memory::Refaulted)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshAveragesView)->Unit(benchmark::kMillisecond);
 BENCHMARK(AveragesNumbers)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpearmanRanks)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
+// Last: they change the allocator for the rest of the process (keepFreedMemory).
+BENCHMARK_CAPTURE(OpenReference, resident, Memory::Resident)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDataFile, resident, Memory::Resident)->Unit(benchmark::kMillisecond);

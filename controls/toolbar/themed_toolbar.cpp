@@ -327,8 +327,12 @@ void ThemedToolbar::ChangeBtnProperty(int intOption, int intI, const QVariant &n
             break;
         case 10: {
             const bool value = toBool(newValue);
-            b.State = value ? BtnPressed : BtnNormal;
-            v.DrawnState = b.State;
+            // A disabled button stays disabled whatever its value: drawn grey, its clicks
+            // ignored. Enabling it again draws it pressed or not by the value set here.
+            if (b.State != BtnDisabled) {
+                b.State = value ? BtnPressed : BtnNormal;
+                v.DrawnState = b.State;
+            }
             b.Value = value;
             v.ValueCopy = value;
             RedrawButtonRange(true, intI, intI);

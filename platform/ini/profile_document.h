@@ -97,7 +97,7 @@ private:
     QByteArray m_text; // as walked: UTF-16 decoded to UTF-8, CR-only line ends as LF
     ProfileEncoding m_encoding = ProfileEncoding::EightBit;
     bool m_decodable = true;
-    quint32 m_start = 0; // past a UTF-8 byte-order mark, which is kept when written back
+    quint32 m_start = 0; // past the file's byte-order mark (as UTF-8's), written back with it
     std::vector<Section> m_sections; // [0] holds the lines before the first header
     std::vector<Slot> m_sectionSlots;
     std::vector<Slot> m_keySlots; // hash of (section, key) -> offset of the entry's line

@@ -5,6 +5,20 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+
+// Every decoder here converts a U+FEFF at the start of what it decodes, where Qt's would drop it
+// as a byte-order mark: a file's mark stays in the text the walk reads (as UTF-8's mark), which
+// the walk passes over and a write puts back, so every file has exactly one mark, in every
+// encoding, and a U+FEFF after it is a character like any other. A mark dropped by a decoder
+// would be one U+FEFF lost at every save.
+constexpr QStringConverter::Flags KeepMark =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+} // namespace
+
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
@@ -16,12 +30,11 @@ DecodedProfileText decodeProfileText(QByteArrayView bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.front() == '\xFF';
         decoded.encoding = little ? ProfileEncoding::Utf16LE : ProfileEncoding::Utf16BE;
-        // A second mark is text: the file keeps it when written back. The decoder passes an
-        // odd last byte and a last lone surrogate over without an error: checked apart.
-        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                             QStringDecoder::Flag::Stateless |
-                                 QStringDecoder::Flag::ConvertInitialBom);
-        const QString text = utf16(bytes.sliced(2));
+        // The mark is decoded with the text, so the walk finds it as UTF-8's mark. The decoder
+        // passes an odd last byte and a last lone surrogate over without an error: checked
+        // apart.
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, KeepMark);
+        const QString text = utf16(bytes);
         decoded.decodable = !utf16.hasError() && bytes.size() % 2 == 0 && text.isValidUtf16() &&
                             !text.contains(QChar(0));
         decoded.text = text.toUtf8();
@@ -48,13 +61,18 @@ QByteArray encodedProfileText(QByteArrayView text, ProfileEncoding encoding)
         return text.toByteArray();
     }
     const bool little = encoding == ProfileEncoding::Utf16LE;
+    QStringDecoder utf8(QStringDecoder::Utf8, KeepMark);
+    QString characters = utf8(text);
+    if (profileTextStart(text) == 0) {
+        characters.prepend(QChar::ByteOrderMark);
+    }
     QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
-    return QByteArray(little ? "\xFF\xFE" : "\xFE\xFF", 2) + utf16(QString::fromUtf8(text));
+    return utf16(characters);
 }
 
 qsizetype profileTextStart(QByteArrayView text)
 {
-    return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return text.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
 }
 
 ProfileLine parseProfileLine(QByteArrayView line)
@@ -96,7 +114,7 @@ QString profileString(QByteArrayView bytes)
     if (isAscii(bytes)) {
         return QString::fromLatin1(bytes);
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, KeepMark);
     QString text = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }

@@ -31,9 +31,10 @@ enum class ProfileEncoding { EightBit, Utf16LE, Utf16BE };
 
 struct DecodedProfileText
 {
-    // The bytes to walk when they differ from the file's own: UTF-16 as UTF-8 (no mark), and
-    // CR-only line ends as LF. Nothing for every other file, which is walked as it is (a UTF-8
-    // byte-order mark is skipped by the walk).
+    // The bytes to walk when they differ from the file's own: UTF-16 as UTF-8 (its byte-order
+    // mark as UTF-8's), and CR-only line ends as LF. Nothing for every other file, which is
+    // walked as it is. The walk passes over one UTF-8 mark at the start (profileTextStart); a
+    // U+FEFF after it is text, in every encoding.
     std::optional<QByteArray> text;
     ProfileEncoding encoding = ProfileEncoding::EightBit;
     // False when the bytes are not the text of their encoding: UTF-16 that does not decode
@@ -48,8 +49,8 @@ DecodedProfileText decodeProfileText(QByteArrayView bytes);
 // decodeProfileText(bytes).text.
 std::optional<QByteArray> decodedProfileText(QByteArrayView bytes);
 
-// `text` (UTF-8, as the walk reads it) in `encoding`; a UTF-16 encoding with its byte-order
-// mark.
+// `text` (UTF-8 as the walk reads it, with the file's mark) in `encoding`, every character
+// kept: the mark becomes the encoding's own, and a UTF-16 text without one is given one.
 QByteArray encodedProfileText(QByteArrayView text, ProfileEncoding encoding);
 
 // Where the walk starts: past a UTF-8 byte-order mark.

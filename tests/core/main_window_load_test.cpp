@@ -310,6 +310,84 @@ TEST(MainWindowLoad, RestoreGivesBackTheSizeBeforeMaximiseWhateverTheOrderOfTheM
     }
 }
 
+// Holds back every move and resize event of a widget while `holding`: what the platform does
+// to the window's geometry still happens, but the window is not told.
+class GeometryEventsHeldBack : public QObject
+{
+public:
+    explicit GeometryEventsHeldBack(QWidget &widget)
+        : m_widget(widget)
+    {
+        widget.installEventFilter(this);
+    }
+    ~GeometryEventsHeldBack() override { m_widget.removeEventFilter(this); }
+
+    bool holding = true;
+    int held = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!holding || (event->type() != QEvent::Move && event->type() != QEvent::Resize)) {
+            return false;
+        }
+        ++held;
+        return true;
+    }
+
+private:
+    QWidget &m_widget;
+};
+
+TEST(MainWindowLoad, LimitsFollowAStateChangeThatComesWithoutAMoveOrAResize)
+{
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    installFontSubstitutions();
+    Init_Colors();
+    FramedWindow window;
+    window.frame = QSize(2, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize smallest(783, 631);
+    window.resize(1, 1);
+    ASSERT_EQ(window.size(), smallest);
+
+    // A manager may change the state alone (a window it keeps at the size it has, or whose
+    // move and resize come much later): the state change is all the window learns. Maximised,
+    // a maximum kept from the normal state would stop the manager short of filling the screen;
+    // restored, a window with none would outgrow the screen.
+    GeometryEventsHeldBack heldBack(window);
+    const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize screen(1918, 1055);
+    const struct
+    {
+        const char *name;
+        Qt::WindowStates state;
+        bool alone; // the platform's move and resize held back
+        QSize largest;
+    } steps[] = {
+        {"maximised alone", Qt::WindowMaximized, true, none},
+        {"restored alone", Qt::WindowNoState, true, screen},
+        {"maximised with its resize", Qt::WindowMaximized, false, none},
+        {"restored alone after that", Qt::WindowNoState, true, screen},
+        {"full screen alone", Qt::WindowFullScreen, true, none},
+        {"restored with its resize", Qt::WindowNoState, false, screen},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        heldBack.holding = step.alone;
+        const int heldBefore = heldBack.held;
+        window.setWindowState(step.state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.maximumSize(), step.largest);
+        EXPECT_EQ(window.minimumSize(), smallest);
+        if (step.alone) {
+            EXPECT_GT(heldBack.held, heldBefore) << "the platform resized the window unseen";
+        }
+    }
+}
+
 TEST(MainWindowLoad, MaximisedWindowFillsTheScreenWhateverTheOrderOfTheManagersReports)
 {
     ScriptedDialogs answers;

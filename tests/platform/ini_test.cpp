@@ -386,6 +386,55 @@ TEST_F(IniTest, FileThatDoesNotDecodeIsNeverRewritten)
     }
 }
 
+// A file has one byte-order mark, its encoding's; a U+FEFF after it is a character of the text,
+// read as one and written back, and a second save gives the bytes of the first.
+TEST_F(IniTest, OneMarkIsTheFilesAndEveryOtherIsText)
+{
+    const QString mark(QChar(0xFEFF));
+    const struct
+    {
+        const char *name;
+        QString text;    // after the file's own mark
+        QString written; // after the mark, once read and written back
+        QString value;   // of K in S; empty where there is none
+    } rows[] = {
+        {"a second mark", mark, mark + "\r\n", {}},
+        {"two more marks", mark + mark, mark + mark + "\r\n", {}},
+        {"a mark before a section header, which it makes a line of text",
+         mark + "[S]\r\nK=v\r\n",
+         mark + "[S]\r\nK=v\r\n",
+         {}},
+        {"a mark starting a value", "[S]\nK=" + mark + "v\n", "[S]\r\nK=" + mark + "v\r\n",
+         mark + "v"},
+        {"a byte-swapped mark", QChar(0xFFFE) + QString("\r\n[S]\r\nK=v"),
+         QChar(0xFFFE) + QString("\r\n[S]\r\nK=v\r\n"), "v"},
+    };
+    for (const TextEncoding &encoding : TextEncodings) {
+        const QByteArray fileMark = encoding.encode(QString());
+        if (fileMark.isEmpty()) {
+            continue; // plain UTF-8: a mark at its start is the file's
+        }
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::string(encoding.name) + ", " + row.name);
+            const QByteArray bytes = encoding.encode(row.text);
+            const ProfileDocument read = ProfileDocument::parse(bytes);
+            EXPECT_TRUE(read.isDecodable());
+            EXPECT_EQ(read.value(u"S", u"K").value_or(QString()), row.value);
+            const QByteArray once = read.toBytes();
+            EXPECT_EQ(once, encoding.encode(row.written));
+            EXPECT_EQ(ProfileDocument::parse(once).toBytes(), once);
+        }
+        // Through the settings file: a write keeps every mark.
+        SCOPED_TRACE(encoding.name);
+        writeBytes(path(), encoding.encode(mark + mark));
+        ASSERT_TRUE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                       QStringLiteral("v"), path()));
+        ASSERT_TRUE(writeProfileString(QStringLiteral("S"), QStringLiteral("K"),
+                                       QStringLiteral("w"), path()));
+        EXPECT_EQ(readBytes(path()), encoding.encode(mark + mark + "\r\n[S]\r\nK=w\r\n"));
+    }
+}
+
 TEST_F(IniTest, LargestDataFileReadsEntryByEntry)
 {
     // A data file of the largest size the lists allow, written and read entry by entry.

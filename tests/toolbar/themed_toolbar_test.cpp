@@ -1,5 +1,6 @@
 #include "toolbar_test_support.h"
 
+#include "controls/toolbar/toolbar_primitives.h"
 #include "controls/toolbar/toolbar_surface.h"
 #include "platform/control_error.h"
 
@@ -181,6 +182,44 @@ TEST_F(ToolbarOnHost, DisabledButtonRaisesNoClick)
     toolbar->setBtnEnabled(9, true);
     clickButton(9);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// The host sets the value of a disabled check button (the main window releases its view
+// buttons as the results fall below six): the button stays disabled, drawn grey and deaf to
+// clicks, and once enabled it is drawn by the value set.
+TEST_F(ToolbarOnHost, ADisabledButtonStaysDisabledWhenItsValueIsSet)
+{
+    addMainWindowEntries(*toolbar);
+    const struct
+    {
+        const char *name;
+        bool before;
+        bool value;
+    } rows[] = {{"released while down", true, false}, {"pressed while up", false, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        toolbar->setBtnEnabled(9, true);
+        toolbar->setBtnValue(9, row.before);
+        toolbar->setBtnEnabled(9, false);
+        toolbar->setBtnValue(9, row.value);
+        EXPECT_EQ(toolbar->btnState(9), BtnDisabled);
+        EXPECT_EQ(toolbar->view(9).DrawnState, BtnDisabled);
+        // The middle of the icon, a red square when drawn in colour.
+        const QPoint middle = buttonCentre(9);
+        const OleColor icon = pixelAt(toolbar->strip()->image(), middle.x(), middle.y());
+        EXPECT_TRUE(redOf(icon) == greenOf(icon) && greenOf(icon) == blueOf(icon))
+            << "drawn grey, not " << redOf(icon) << "," << greenOf(icon) << "," << blueOf(icon);
+        QSignalSpy clicks(toolbar, &ThemedToolbar::ButtonClick);
+        clickButton(9);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_EQ(toolbar->BtnValue(9), row.value);
+
+        toolbar->setBtnEnabled(9, true);
+        EXPECT_EQ(toolbar->btnState(9), row.value ? BtnPressed : BtnNormal);
+        clickButton(9);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(toolbar->BtnValue(9), !row.value);
+    }
 }
 
 TEST_F(ToolbarOnHost, PlainButtonClicksWithoutToggling)

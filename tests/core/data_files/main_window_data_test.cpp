@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,19 @@ const QByteArray ClassFile = "[RTDINFO]\r\nViks=2\r\nAttempts=5\r\nDataItems=8\r
                              "[DATA]\r\nData1=0.31245,0.41\r\nData2=0.28,0.36\r\nData3=0.35,0.4\r\n"
                              "Data4=0.42,0.52\r\nData5=0.3,0.37\r\nData6=0.27,0.35\r\n"
                              "Data7=0.39,0.45\r\nData8=0.33,0.38\r\n";
+
+// A compare-mode file of `results` pairs.
+QByteArray pairsFile(int results)
+{
+    QByteArray text =
+        "[RTDINFO]\r\nViks=2\r\nAttempts=5\r\nDataItems=" + QByteArray::number(results) +
+        "\r\nSample=1\r\n[DATA]\r\n";
+    for (int i = 1; i <= results; ++i) {
+        text += "Data" + QByteArray::number(i) + "=0." + QByteArray::number(30 + i) + ",0." +
+                QByteArray::number(40 + i) + "\r\n";
+    }
+    return text;
+}
 
 class MainWindowDataTest : public ::testing::Test
 {
@@ -66,6 +81,14 @@ protected:
         toolbar(1, "Open");
     }
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    QString writeFile(const char *name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
     void picture(const char *name)
     {
         f.window->grab().save(buildOutputPath(QString::fromLatin1(name)));
@@ -210,6 +233,72 @@ TEST_F(MainWindowDataTest, ClearEmptiesEverythingAndShowsTheRecordingView)
     EXPECT_EQ(c.List1->ListIndex(), 0);
     EXPECT_EQ(c.List2->ListIndex(), 0);
     EXPECT_EQ(Averages_Summary.Count, 0);
+}
+
+// Below six results the analysis buttons are disabled, the one whose view was shown too: drawn
+// as in a window that never had results, and a click opens nothing, so no view shows results
+// that are gone or too few to count.
+TEST_F(MainWindowDataTest, AnalysisButtonsStayDisabledBelowSixResults)
+{
+    enum { Open = 1, Clear = 2, Record = 5, Averages = 7, Groups = 8, Compare = 9 };
+    MainControls &c = f.c();
+    ToolbarControl &toolbar = *c.ThemedToolbar1;
+    const auto picture = [&toolbar](int button) {
+        const ToolbarButton &b = toolbar.button(button);
+        return toolbar.strip()->image().copy(b.Left, b.Top, b.Width, b.RHeight);
+    };
+    std::map<int, QImage> disabledLook;
+    for (int button : {Averages, Groups, Compare}) {
+        ASSERT_FALSE(toolbar.BtnEnabled(button));
+        disabledLook[button] = picture(button);
+    }
+    const QString six = writeFile("six.rtd", pairsFile(6));
+    const QString four = writeFile("four.rtd", pairsFile(4));
+    const struct
+    {
+        const char *name;
+        int shown; // the view open before the change
+        std::function<void()> change;
+        int left; // results after it
+    } rows[] = {
+        {"a file of four opened", Compare,
+         [&] {
+             f.answers.answerFile(four);
+             f.clickToolbar(Open);
+         },
+         4},
+        {"a result removed", Averages,
+         [&] {
+             WindowFixture::clickRow(*c.cl2, 0);
+             click(c.cmdRemove);
+         },
+         5},
+        {"the data cleared", Compare, [&] { f.clickToolbar(Clear); }, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        f.window->Data_Saved = true;
+        f.answers.answerFile(six);
+        f.clickToolbar(Open);
+        f.clickToolbar(row.shown);
+        ASSERT_TRUE(c.p4[size_t(row.shown - Averages)]->isVisible());
+
+        row.change();
+        ASSERT_EQ(c.cl2->ListCount(), row.left);
+        for (int button : {Averages, Groups, Compare}) {
+            SCOPED_TRACE(button);
+            EXPECT_FALSE(toolbar.BtnEnabled(button));
+            EXPECT_EQ(toolbar.btnState(button), BtnDisabled);
+            EXPECT_TRUE(picture(button) == disabledLook[button]) << "drawn as before any result";
+            f.clickToolbar(button);
+            EXPECT_TRUE(c.P3->isVisible()) << "the recording view stays";
+            for (PictureBox *page : c.p4) {
+                EXPECT_FALSE(page->isVisible());
+            }
+            EXPECT_FALSE(toolbar.BtnValue(button));
+            EXPECT_TRUE(toolbar.BtnValue(Record));
+        }
+    }
 }
 
 TEST_F(MainWindowDataTest, OpenOrClearCalledOffLeavesTheRevealedValues)
