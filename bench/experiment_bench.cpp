@@ -247,6 +247,7 @@ public:
     void discard(SoundLayout) override {}
     qint64 playedBytes(SoundLayout) const override { return 0; }
     qint64 queuedBytes(SoundLayout) const override { return 0; }
+    bool isSuspended(SoundLayout) const override { return false; }
     qint64 latencyMicroseconds(SoundLayout) const override { return 0; }
     void refresh(SoundLayout) override {}
 

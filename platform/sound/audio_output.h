@@ -57,6 +57,9 @@ public:
     virtual qint64 playedBytes(SoundLayout layout) const = 0;
     // Of the bytes written since the last discard, those not played yet.
     virtual qint64 queuedBytes(SoundLayout layout) const = 0;
+    // True while the server has the device of the stream of `layout` suspended: what it takes
+    // from the stream then is not heard.
+    virtual bool isSuspended(SoundLayout layout) const = 0;
     // How long a played sample takes to be heard, as the server reports for the stream of
     // `layout`; at least the latency the stream asked for.
     virtual qint64 latencyMicroseconds(SoundLayout layout) const = 0;

@@ -190,14 +190,18 @@ bool AudioSinkEngine::stalled()
 {
     Playing &playing = *m_playing;
     const qint64 played = m_output->playedBytes(playing.layout);
-    if (played > playing.played) {
+    // What a server takes from the stream of a suspended device is not heard (PipeWire takes
+    // it on all the same): a device that is not back within the limit counts as stalled.
+    const bool suspended = m_output->isSuspended(playing.layout);
+    if (played > playing.played && !suspended) {
         playing.played = played;
         playing.sinceProgress.restart();
         return false;
     }
     const qint64 limit =
         m_output->latencyMicroseconds(playing.layout) / 1000 + StallMarginMilliseconds;
-    return m_output->queuedBytes(playing.layout) > 0 && playing.sinceProgress.elapsed() > limit;
+    return (suspended || m_output->queuedBytes(playing.layout) > 0) &&
+           playing.sinceProgress.elapsed() > limit;
 }
 
 void AudioSinkEngine::feed()

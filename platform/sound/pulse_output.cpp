@@ -86,6 +86,12 @@ public:
         return stream ? stream->written - stream->played : 0;
     }
 
+    bool isSuspended(SoundLayout layout) const override
+    {
+        const Stream *stream = readyStream(layout);
+        return stream && pa_stream_is_suspended(stream->stream) == 1;
+    }
+
     qint64 latencyMicroseconds(SoundLayout layout) const override
     {
         const Stream *stream = readyStream(layout);

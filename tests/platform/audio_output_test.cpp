@@ -30,6 +30,7 @@ struct FakeServer
     };
     enum class Mood { Answers, NotThere, Silent };
     Mood mood = Mood::Answers;
+    bool suspended = false; // the device suspended: what is played is not heard
     std::map<std::pair<int, int>, Stream> streams;
     std::vector<SoundLayout> made; // streams made, in order
     int connections = 0;
@@ -121,6 +122,7 @@ public:
         const FakeServer::Stream &stream = m_server.stream(layout);
         return stream.sinceDiscard - stream.played;
     }
+    bool isSuspended(SoundLayout) const override { return m_server.suspended; }
     qint64 latencyMicroseconds(SoundLayout) const override { return 40'000; }
     void refresh(SoundLayout) override {}
 
@@ -241,9 +243,10 @@ TEST(AudioSinkEngine, ANewSoundReplacesWhatTheServerStillHoldsOfTheOldOne)
     EXPECT_EQ(f.server.stream(Cue).discards, 2) << "nothing left to drop";
 }
 
-// A sound the server does not start, or stops playing before its end, within the output's
-// latency and a margin, is a failure of the output: reported once, the output closed, and
-// nothing more handed to it. A server that plays on, however slowly it reports, is no failure.
+// A sound the server does not start, or stops playing before its end, or plays on a suspended
+// device, for longer than the output's latency and a margin, is a failure of the output:
+// reported once, the output closed, and nothing more handed to it. A server that plays on,
+// however slowly it reports, is no failure.
 TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
 {
     struct Row
@@ -251,11 +254,15 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
         const char *name;
         std::vector<int> playedAtTicks; // 10 ms ticks at which the server plays 20 ms more
         bool failure;
+        std::pair<int, int> suspended{0, 0}; // the device suspended from tick to tick
     };
+    const std::vector<int> steadily{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60};
     const Row rows[] = {
         {"never started", {}, true},
         {"stopped after it started", {2, 4, 6}, true},
-        {"played on in steps", {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}, false},
+        {"played on in steps", steadily, false},
+        {"taken on by a suspended device", steadily, true, {10, 61}},
+        {"suspended for a moment", steadily, false, {10, 12}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -263,6 +270,7 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
         FailureWatch failures(f.engine);
         f.engine.play(f.cue, true);
         for (int tick = 1; tick <= 60; ++tick) {
+            f.server.suspended = tick >= row.suspended.first && tick < row.suspended.second;
             QTest::qWait(10);
             if (std::find(row.playedAtTicks.begin(), row.playedAtTicks.end(), tick) !=
                 row.playedAtTicks.end()) {
