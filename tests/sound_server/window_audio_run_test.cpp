@@ -209,6 +209,34 @@ protected:
         EXPECT_EQ(c().cl5->ListCount(), 0);
     }
 
+    // One cue heard and answered; then `trouble(true)` just before the next cue, which is
+    // never timed: the run stops with the message and keeps nothing. `trouble(false)` after
+    // `troubleMs`, and the next Start plays whole.
+    void aCueNotHeardIsNeverTimed(const std::function<void(bool)> &trouble, int troubleMs)
+    {
+        ASSERT_TRUE(server.start());
+        Load_Sounds();
+        ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
+        MonitorRecorder recorder(server);
+        ASSERT_TRUE(recorder.waitUntilRecording());
+        ASSERT_NO_FATAL_FAILURE(pressStart());
+        ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+
+        ASSERT_NO_FATAL_FAILURE(trouble(true));
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
+        ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
+        EXPECT_LT(clock.elapsed(), 1000) << "noticed in the trouble";
+        QTest::qWait(std::max(0, troubleMs - int(clock.elapsed())));
+        ASSERT_NO_FATAL_FAILURE(trouble(false));
+
+        ASSERT_NO_FATAL_FAILURE(pressStart());
+        ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
+        EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
+        EXPECT_EQ(f.answers.messages().size(), 1u);
+    }
+
     // Installed before the window is made, so the window plays through it alone.
     ScopedDeviceEngine sound;
     WindowFixture f;
@@ -298,57 +326,18 @@ TEST_F(WindowAudioRun, AProgramStartedBeforeItsServerPlaysOnceTheServerIsUp)
 
 // The output suspended just before a cue (its device closed, nothing played): the cue is not
 // heard, so the attempt is never timed; the run stops with the message and keeps nothing. Once
-// the output is back, the next Start plays whole.
+// the output is back, 2 s later, the next Start plays whole.
 TEST_F(WindowAudioRun, ACueOnASuspendedOutputIsNeverTimed)
 {
-    ASSERT_TRUE(server.start());
-    Load_Sounds();
-    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
-    MonitorRecorder recorder(server);
-    ASSERT_TRUE(recorder.waitUntilRecording());
-    ASSERT_NO_FATAL_FAILURE(pressStart());
-    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
-
-    ASSERT_TRUE(server.suspendSink(true));
-    QElapsedTimer suspended;
-    suspended.start();
-    ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
-    ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
-    EXPECT_LT(suspended.elapsed(), 1000) << "noticed while suspended";
-    QTest::qWait(std::max(0, 2000 - int(suspended.elapsed())));
-    ASSERT_TRUE(server.suspendSink(false));
-
-    ASSERT_NO_FATAL_FAILURE(pressStart());
-    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
-    EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
-    EXPECT_EQ(f.answers.messages().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(aCueNotHeardIsNeverTimed(
+        [&](bool trouble) { ASSERT_TRUE(server.suspendSink(trouble)); }, 2000));
 }
 
-// A server that stands still for 3 s (stopped, as a hung server is) from just before a cue:
-// the same, and the next Start, once it goes on, plays whole.
+// The same with a server that stands still for 3 s (stopped, as a hung server is).
 TEST_F(WindowAudioRun, ACueOnAStoppedServerIsNeverTimed)
 {
-    ASSERT_TRUE(server.start());
-    Load_Sounds();
-    ASSERT_NO_FATAL_FAILURE(visualRunToTheAudioPanel());
-    MonitorRecorder recorder(server);
-    ASSERT_TRUE(recorder.waitUntilRecording());
-    ASSERT_NO_FATAL_FAILURE(pressStart());
-    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
-
-    server.freeze(true);
-    QElapsedTimer frozen;
-    frozen.start();
-    ASSERT_NO_FATAL_FAILURE(giveTheNextCue());
-    ASSERT_NO_FATAL_FAILURE(expectRunStoppedWithTheMessage());
-    EXPECT_LT(frozen.elapsed(), 1000) << "noticed while the server stood still";
-    QTest::qWait(std::max(0, 3000 - int(frozen.elapsed())));
-    server.freeze(false);
-
-    ASSERT_NO_FATAL_FAILURE(pressStart());
-    ASSERT_NO_FATAL_FAILURE(cueHeardWholeAndAnswered(recorder));
-    EXPECT_EQ(itemsOf(*c().cl5), QStringList{"1)    0.25"});
-    EXPECT_EQ(f.answers.messages().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(
+        aCueNotHeardIsNeverTimed([&](bool trouble) { server.freeze(trouble); }, 3000));
 }
 
 // The click and the walker's sound from the settings file as ordinary WAVE files (44.1 kHz,
