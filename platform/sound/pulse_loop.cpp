@@ -12,40 +12,34 @@
 #include <algorithm>
 
 // The library's event records. Each belongs to one loop and is freed by it.
-struct pa_io_event
+template<typename Callback, typename Destroy>
+struct PulseEvent
 {
     PulseLoop *loop = nullptr;
-    int fd = -1;
-    pa_io_event_cb_t callback = nullptr;
-    pa_io_event_destroy_cb_t destroy = nullptr;
+    Callback callback = nullptr;
+    Destroy destroy = nullptr;
     void *userdata = nullptr;
+    bool freed = false;
+};
+
+struct pa_io_event : PulseEvent<pa_io_event_cb_t, pa_io_event_destroy_cb_t>
+{
+    int fd = -1;
     pa_io_event_flags_t wanted = PA_IO_EVENT_NULL;
     std::unique_ptr<QSocketNotifier> readable;
     std::unique_ptr<QSocketNotifier> writable;
-    bool freed = false;
 };
 
-struct pa_time_event
+struct pa_time_event : PulseEvent<pa_time_event_cb_t, pa_time_event_destroy_cb_t>
 {
-    PulseLoop *loop = nullptr;
-    pa_time_event_cb_t callback = nullptr;
-    pa_time_event_destroy_cb_t destroy = nullptr;
-    void *userdata = nullptr;
-    struct timeval when
-    {};
+    timeval when{};
     pa_usec_t due = 0; // on the library's monotonic clock
     QTimer timer;
-    bool freed = false;
 };
 
-struct pa_defer_event
+struct pa_defer_event : PulseEvent<pa_defer_event_cb_t, pa_defer_event_destroy_cb_t>
 {
-    PulseLoop *loop = nullptr;
-    pa_defer_event_cb_t callback = nullptr;
-    pa_defer_event_destroy_cb_t destroy = nullptr;
-    void *userdata = nullptr;
     bool enabled = false;
-    bool freed = false;
 };
 
 namespace {
@@ -83,6 +77,20 @@ PulseLoop *loopOf(pa_mainloop_api *api)
     return static_cast<PulseLoop *>(api->userdata);
 }
 
+// Marks `event` freed and tells the library, once; true the first time.
+template<typename Event>
+bool markFreed(Event *event, pa_mainloop_api *api)
+{
+    if (event->freed) {
+        return false;
+    }
+    event->freed = true;
+    if (event->destroy) {
+        event->destroy(api, event, event->userdata);
+    }
+    return true;
+}
+
 } // namespace
 
 PulseLoop::PulseLoop()
@@ -107,19 +115,13 @@ PulseLoop::~PulseLoop()
 {
     // Whatever the library left behind is freed with its destroy callbacks, as it expects.
     for (const auto &event : m_io) {
-        if (!event->freed && event->destroy) {
-            event->destroy(&m_api, event.get(), event->userdata);
-        }
+        markFreed(event.get(), &m_api);
     }
     for (const auto &event : m_times) {
-        if (!event->freed && event->destroy) {
-            event->destroy(&m_api, event.get(), event->userdata);
-        }
+        markFreed(event.get(), &m_api);
     }
     for (const auto &event : m_defers) {
-        if (!event->freed && event->destroy) {
-            event->destroy(&m_api, event.get(), event->userdata);
-        }
+        markFreed(event.get(), &m_api);
     }
 }
 
@@ -246,16 +248,11 @@ void PulseLoop::ioEnable(pa_io_event *event, pa_io_event_flags_t events)
 
 void PulseLoop::ioFree(pa_io_event *event)
 {
-    if (event->freed) {
-        return;
-    }
-    event->freed = true;
     event->readable->setEnabled(false);
     event->writable->setEnabled(false);
-    if (event->destroy) {
-        event->destroy(&event->loop->m_api, event, event->userdata);
+    if (markFreed(event, &event->loop->m_api)) {
+        event->loop->collectFreed();
     }
-    event->loop->collectFreed();
 }
 
 void PulseLoop::ioSetDestroy(pa_io_event *event, pa_io_event_destroy_cb_t callback)
@@ -309,15 +306,10 @@ void PulseLoop::timeRestart(pa_time_event *event, const struct timeval *when)
 
 void PulseLoop::timeFree(pa_time_event *event)
 {
-    if (event->freed) {
-        return;
-    }
-    event->freed = true;
     event->timer.stop();
-    if (event->destroy) {
-        event->destroy(&event->loop->m_api, event, event->userdata);
+    if (markFreed(event, &event->loop->m_api)) {
+        event->loop->collectFreed();
     }
-    event->loop->collectFreed();
 }
 
 void PulseLoop::timeSetDestroy(pa_time_event *event, pa_time_event_destroy_cb_t callback)
@@ -350,15 +342,10 @@ void PulseLoop::deferEnable(pa_defer_event *event, int enabled)
 
 void PulseLoop::deferFree(pa_defer_event *event)
 {
-    if (event->freed) {
-        return;
-    }
-    event->freed = true;
     event->enabled = false;
-    if (event->destroy) {
-        event->destroy(&event->loop->m_api, event, event->userdata);
+    if (markFreed(event, &event->loop->m_api)) {
+        event->loop->collectFreed();
     }
-    event->loop->collectFreed();
 }
 
 void PulseLoop::deferSetDestroy(pa_defer_event *event, pa_defer_event_destroy_cb_t callback)
