@@ -500,16 +500,23 @@ int main(int argc, char **argv)
     }
     const auto playMark = [&](std::size_t n) { return (*marks)[2 * n].at; };
     const auto stopMark = [&](std::size_t n) { return (*marks)[2 * n + 1].at; };
-    // How late the server put each play mark against its call: the machine's and the server's
-    // own delay, against the line through them all (the sink's clock and this one drift apart
-    // by a few parts in ten thousand).
-    std::vector<double> returnedAt;
+    // How late the server put each mark against the call it follows: the machine's and the
+    // server's own delay, against the line through them all (the sink's clock and this one
+    // drift apart by a few parts in ten thousand). Play marks first, then stop marks.
+    std::vector<double> writtenAt;
     std::vector<double> markDelays;
-    for (std::size_t n = 0; n < played.size(); ++n) {
-        returnedAt.push_back(msSince(played[0].played, played[n].returned));
-        markDelays.push_back(msOf(double(playMark(n))) - returnedAt.back());
+    for (const bool stops : {false, true}) {
+        for (std::size_t n = 0; n < played.size(); ++n) {
+            writtenAt.push_back(
+                msSince(played[0].played, stops ? played[n].stopReturned : played[n].returned));
+            markDelays.push_back(msOf(double(stops ? stopMark(n) : playMark(n))) -
+                                 writtenAt.back());
+        }
     }
-    markDelays = offTheLine(returnedAt, markDelays);
+    markDelays = offTheLine(writtenAt, markDelays);
+    const std::vector<double> stopMarkDelays(markDelays.begin() + std::ptrdiff_t(played.size()),
+                                             markDelays.end());
+    markDelays.resize(played.size());
 
     std::printf("%4s %8s %8s %8s %8s %7s %7s %7s %8s %8s %s\n", "cue", "held ms", "heard ms",
                 "late ms", "stop ms", "call ms", "cpu ms", "stop", "mark ms", "reach ms", "");
@@ -539,14 +546,17 @@ int main(int argc, char **argv)
         const double late =
             msOf(double(heard.start) - double(playMark(n))) + call - each.waitedForCpuMs;
         // Where it broke off, and where it last sounded, against the mark written as its stop
-        // call returned. It cannot rightly break off before the stop call began.
+        // call returned. It cannot rightly break off before the stop call began, nor before the
+        // server took in the stop, which may have been that much before the mark when the
+        // server was held up between the two (the mark is then late against the line).
         const double brokeOff = msOf(double(heard.end) - double(stopMark(n)));
         const double sounded = msOf(double(heard.lastSound) - double(stopMark(n)));
         const double reach = msSince(each.played, recorder.arrivalOf(heard.start));
         lateness.push_back(late);
         reached.push_back(reach);
         const bool onTime = late <= ToleranceMs;
-        const bool untilStop = brokeOff >= -(stopCall + ToleranceMs);
+        const bool untilStop =
+            brokeOff >= -(stopCall + std::max(stopMarkDelays[n], 0.0) + ToleranceMs);
         const bool stopped = sounded <= ToleranceMs && heard.silentAfter;
         passed = passed && onTime && untilStop && stopped;
         std::printf("%4zu %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %7.2f %8.1f %8.1f%s%s%s\n", n + 1,

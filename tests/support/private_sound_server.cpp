@@ -1,5 +1,6 @@
 #include "tests/support/private_sound_server.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -186,7 +187,7 @@ QProcessEnvironment PrivateSoundServer::toolEnvironment() const
 template<typename Ready>
 ::testing::AssertionResult PrivateSoundServer::waitForServer(Ready ready, const char *what)
 {
-    for (int waited = 0; waited < StartTimeoutMs; waited += 50) {
+    for (const QDeadlineTimer deadline(StartTimeoutMs); !deadline.hasExpired();) {
         if (ready()) {
             return ::testing::AssertionSuccess();
         }
