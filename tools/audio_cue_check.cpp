@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -498,6 +499,13 @@ int main(int argc, char **argv)
                     marks ? marks->size() : 0, 2 * played.size());
         return 2;
     }
+    // The sink puts a sound that arrives at the start of its next block: all the marks are whole
+    // blocks apart.
+    std::size_t block = 0;
+    for (const FoundMark &each : *marks) {
+        block = std::gcd(block, each.at - marks->front().at);
+    }
+    const double blockMs = msOf(double(block));
     const auto playMark = [&](std::size_t n) { return (*marks)[2 * n].at; };
     const auto stopMark = [&](std::size_t n) { return (*marks)[2 * n + 1].at; };
     // How late the server put each mark against the call it follows: the machine's and the
@@ -547,16 +555,20 @@ int main(int argc, char **argv)
             msOf(double(heard.start) - double(playMark(n))) + call - each.waitedForCpuMs;
         // Where it broke off, and where it last sounded, against the mark written as its stop
         // call returned. It cannot rightly break off before the stop call began, nor before the
-        // server took in the stop, which may have been that much before the mark when the
-        // server was held up between the two (the mark is then late against the line).
+        // server took in the stop: that may have been a block before the mark (the stop taken
+        // in for one block, the mark for the next), and more when the server was held up between
+        // the two (the mark is then late against the line).
         const double brokeOff = msOf(double(heard.end) - double(stopMark(n)));
         const double sounded = msOf(double(heard.lastSound) - double(stopMark(n)));
         const double reach = msSince(each.played, recorder.arrivalOf(heard.start));
         lateness.push_back(late);
         reached.push_back(reach);
-        const bool onTime = late <= ToleranceMs;
+        // Where the server's blocks are longer than the tolerance (PipeWire's cycles), a start
+        // is known to a block only: the cue must then be in its mark's block or before it.
+        const bool onTime =
+            blockMs > ToleranceMs ? heard.start <= playMark(n) : late <= ToleranceMs;
         const bool untilStop =
-            brokeOff >= -(stopCall + std::max(stopMarkDelays[n], 0.0) + ToleranceMs);
+            brokeOff >= -(stopCall + blockMs + std::max(stopMarkDelays[n], 0.0) + ToleranceMs);
         const bool stopped = sounded <= ToleranceMs && heard.silentAfter;
         passed = passed && onTime && untilStop && stopped;
         std::printf("%4zu %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %7.2f %8.1f %8.1f%s%s%s\n", n + 1,
@@ -583,6 +595,7 @@ int main(int argc, char **argv)
                     *std::max_element(markDelays.begin(), markDelays.end()), median(reached),
                     *std::max_element(reached.begin(), reached.end()));
     }
+    std::printf("the server put sounds in blocks of %zu frames (%.1f ms)\n", block, blockMs);
     if (reportedLatency) {
         std::printf(
             "the server reports a latency of %.1f ms for a stream set up as the program's\n",
