@@ -7,8 +7,9 @@
 #                                  landing a change to the build files)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# The sound tests play on a sound server of their own, with its tools to record and drive it.
-PACKAGES+=(pulseaudio pulseaudio-utils)
+# The sound tests play on a sound server of their own, with its tools to record and drive it:
+# PulseAudio, and PipeWire with its server of the same protocol and its session manager.
+PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 
 case "${1:-}" in
 "") ;;

@@ -329,6 +329,12 @@ TEST_F(WindowAudioRun, AProgramStartedBeforeItsServerPlaysOnceTheServerIsUp)
 // the output is back, 2 s later, the next Start plays whole.
 TEST_F(WindowAudioRun, ACueOnASuspendedOutputIsNeverTimed)
 {
+    if (server.kind() == PrivateSoundServer::Kind::PipeWire) {
+        // Seen with pipewire-pulse 0.3.65: the sink stays running for a stream that plays, and
+        // a fresh recording hears the cue; only the recording already under way goes silent.
+        GTEST_SKIP() << "PipeWire keeps a sink with a playing stream running through "
+                        "suspend-sink: the cue is heard";
+    }
     ASSERT_NO_FATAL_FAILURE(aCueNotHeardIsNeverTimed(
         [&](bool trouble) { ASSERT_TRUE(server.suspendSink(trouble)); }, 2000));
 }

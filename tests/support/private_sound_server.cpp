@@ -1,7 +1,13 @@
 #include "tests/support/private_sound_server.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -19,18 +25,40 @@ constexpr int ToolTimeoutMs = 10'000;
 // The variables a sound client reads to choose its server and devices.
 const char *const ClientVariables[] = {"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE"};
 
+// The null sink, mono at the cue's rate. PulseAudio's renders without rewinds, so that a sound
+// arriving at an empty stream is put at the start of the next block, never into blocks its
+// monitor has already recorded; PipeWire's never rewinds.
+const char *const NullSink = "module-null-sink sink_name=cue rate=22050 channels=1 format=s16le";
+
 QProcessEnvironment privateEnvironment(const QString &root)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
     environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), root + QStringLiteral("/state"));
     environment.remove(QStringLiteral("PULSE_SINK"));
     environment.remove(QStringLiteral("PULSE_SOURCE"));
     // The server would otherwise look for a session bus, and start one where a display is set.
     environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + root + QStringLiteral("/no-bus"));
     return environment;
+}
+
+// Copies the folder tree `from` into `to`.
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + QDir(from).relativeFilePath(source).prepend('/');
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The recording's sample `index`.
@@ -41,40 +69,66 @@ qint16 sampleAt(const QByteArray &samples, qsizetype index)
     return value;
 }
 
+// Whether a client gets through to the socket at `path` now.
+bool answersAt(const QString &path)
+{
+    QLocalSocket client;
+    client.connectToServer(path);
+    return client.waitForConnected(200);
+}
+
 } // namespace
 
-QString PrivateSoundServer::missingTools()
+PrivateSoundServer::Kind PrivateSoundServer::kindFromEnvironment()
 {
+    return qgetenv("TAVVIK_SOUND_SERVER") == "pipewire" ? Kind::PipeWire : Kind::PulseAudio;
+}
+
+QString PrivateSoundServer::missingTools(Kind kind)
+{
+    const bool pipeWire = kind == Kind::PipeWire;
+    const QStringList tools =
+        pipeWire ? QStringList{"pipewire", "pipewire-pulse", "wireplumber", "pw-cli",
+                               "pw-dump",  "pactl",          "parec"}
+                 : QStringList{"pulseaudio", "pactl", "pacmd", "parec"};
     QStringList missing;
-    for (const char *tool : {"pulseaudio", "pactl", "pacmd", "parec"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            missing.append(QString::fromLatin1(tool));
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            missing.append(tool);
         }
     }
     if (missing.isEmpty()) {
         return {};
     }
     return missing.join(QStringLiteral(", ")) +
-           QStringLiteral(" not installed (apt-get install pulseaudio pulseaudio-utils)");
+           (pipeWire ? QStringLiteral(" not installed (apt-get install pipewire pipewire-pulse "
+                                      "wireplumber pulseaudio-utils)")
+                     : QStringLiteral(" not installed (apt-get install pulseaudio "
+                                      "pulseaudio-utils)"));
 }
 
-PrivateSoundServer::PrivateSoundServer()
-    : m_socket(m_dir.filePath(QStringLiteral("run/pulse/native")))
+PrivateSoundServer::PrivateSoundServer(Kind kind)
+    : m_kind(kind)
+    , m_socket(m_dir.filePath(QStringLiteral("run/pulse/native")))
 {
     QDir root(m_dir.path());
-    root.mkpath(QStringLiteral("run"));
-    root.mkpath(QStringLiteral("home"));
+    for (const char *folder : {"run", "home", "config", "state"}) {
+        root.mkpath(QString::fromLatin1(folder));
+    }
     // The runtime folder is the server's alone, as a login's is.
     QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (m_kind == Kind::PipeWire) {
+        copyTree(QStringLiteral(TAVVIK_PIPEWIRE_CONFIG_DIR),
+                 m_dir.filePath(QStringLiteral("config")));
+    }
     QFile config(m_dir.filePath(QStringLiteral("server.pa")));
     if (config.open(QIODevice::WriteOnly)) {
         // The command-line protocol is for pacmd, which can end a stream as the server does.
-        config.write("load-module module-native-protocol-unix\n"
-                     "load-module module-cli-protocol-unix\n"
-                     "load-module module-null-sink sink_name=cue rate=22050 channels=1 "
-                     "format=s16le norewinds=1\n"
-                     "set-default-sink cue\n");
+        config.write(QByteArray("load-module module-native-protocol-unix\n"
+                                "load-module module-cli-protocol-unix\n"
+                                "load-module ") +
+                     NullSink + " norewinds=1\nset-default-sink cue\n");
     }
     for (const char *name : ClientVariables) {
         m_savedEnvironment.emplace_back(
@@ -110,51 +164,108 @@ QProcessEnvironment PrivateSoundServer::toolEnvironment() const
     }
     kill();
     ++m_starts;
+    return m_kind == Kind::PipeWire ? startPipeWire() : startPulseAudio();
+}
+
+::testing::AssertionResult PrivateSoundServer::startProcess(const QString &program,
+                                                            const QStringList &arguments)
+{
     QProcessEnvironment environment = privateEnvironment(m_dir.path());
     environment.remove(QStringLiteral("PULSE_SERVER"));
-    m_server = std::make_unique<QProcess>();
-    m_server->setProcessEnvironment(environment);
-    m_server->setStandardOutputFile(QProcess::nullDevice());
-    m_server->setStandardErrorFile(m_dir.filePath(QStringLiteral("server.err")), QIODevice::Append);
-    m_server->start(QStringLiteral("pulseaudio"),
-                    {QStringLiteral("-n"), QStringLiteral("-F"),
-                     m_dir.filePath(QStringLiteral("server.pa")), QStringLiteral("--daemonize=no"),
-                     QStringLiteral("--exit-idle-time=-1"),
-                     QStringLiteral("--log-target=file:") +
-                         m_dir.filePath(QStringLiteral("server-%1.log").arg(m_starts))});
-    if (!m_server->waitForStarted(StartTimeoutMs)) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(logFile(program));
+    process->start(program, arguments);
+    if (!process->waitForStarted(StartTimeoutMs)) {
         return ::testing::AssertionFailure()
-               << "pulseaudio did not start: " << m_server->errorString().toStdString();
+               << program.toStdString()
+               << " did not start: " << process->errorString().toStdString();
     }
-    for (int waited = 0; waited < StartTimeoutMs; waited += 50) {
-        QByteArray sinks;
-        if (pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
-                  &sinks) &&
-            sinks.contains("\tcue\t")) {
+    m_processes.push_back(std::move(process));
+    return ::testing::AssertionSuccess();
+}
+
+template<typename Ready>
+::testing::AssertionResult PrivateSoundServer::waitForServer(Ready ready, const char *what)
+{
+    for (const QDeadlineTimer deadline(StartTimeoutMs); !deadline.hasExpired();) {
+        if (ready()) {
             return ::testing::AssertionSuccess();
         }
-        // The wait before the next try notices a server that ended.
-        if (m_server->waitForFinished(50) || m_server->state() == QProcess::NotRunning) {
-            return ::testing::AssertionFailure()
-                   << "pulseaudio ended at start-up with code " << m_server->exitCode() << "\n"
-                   << serverLog().toStdString();
+        for (const std::unique_ptr<QProcess> &process : m_processes) {
+            if (process->waitForFinished(0) || process->state() == QProcess::NotRunning) {
+                return ::testing::AssertionFailure()
+                       << process->program().toStdString() << " ended at start-up with code "
+                       << process->exitCode() << "\n"
+                       << serverLog().toStdString();
+            }
         }
+        QTest::qWait(50);
     }
-    return ::testing::AssertionFailure()
-           << "pulseaudio did not answer with its sink within " << StartTimeoutMs << " ms\n"
-           << serverLog().toStdString();
+    return ::testing::AssertionFailure() << "the sound server did not answer with " << what
+                                         << " within " << StartTimeoutMs << " ms\n"
+                                         << serverLog().toStdString();
+}
+
+::testing::AssertionResult PrivateSoundServer::startPulseAudio()
+{
+    const ::testing::AssertionResult started = startProcess(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("-n"), QStringLiteral("-F"), m_dir.filePath(QStringLiteral("server.pa")),
+         QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+         QStringLiteral("--log-target=stderr")});
+    if (!started) {
+        return started;
+    }
+    return waitForServer(
+        [this] {
+            QByteArray sinks;
+            return pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
+                         &sinks) &&
+                   sinks.contains("\tcue\t");
+        },
+        "its sink");
+}
+
+// PipeWire itself, then its session manager and its server of the client protocol, each on the
+// one before; then the sink, made the default by the session manager.
+::testing::AssertionResult PrivateSoundServer::startPipeWire()
+{
+    ::testing::AssertionResult done = startProcess(QStringLiteral("pipewire"), {});
+    const QString socket = m_dir.filePath(QStringLiteral("run/pipewire-0"));
+    done = done ? waitForServer([&] { return answersAt(socket); }, "its socket") : done;
+    done = done ? startProcess(QStringLiteral("wireplumber"), {}) : done;
+    done = done ? startProcess(QStringLiteral("pipewire-pulse"), {}) : done;
+    done = done ? waitForServer([this] { return pactl({QStringLiteral("info")}, nullptr); },
+                                "pipewire-pulse")
+                : done;
+    done =
+        done ? pactl(QStringLiteral("load-module %1").arg(QString::fromLatin1(NullSink)).split(' '),
+                     nullptr)
+             : done;
+    return done ? waitForServer(
+                      [this] {
+                          QByteArray info;
+                          return pactl({QStringLiteral("set-default-sink"), QStringLiteral("cue")},
+                                       nullptr) &&
+                                 pactl({QStringLiteral("info")}, &info) &&
+                                 info.contains("\nDefault Sink: cue\n");
+                      },
+                      "its sink as the default")
+                : done;
 }
 
 void PrivateSoundServer::kill()
 {
-    if (!m_server) {
-        return;
-    }
     // A frozen server must be let go on to take its end.
     freeze(false);
-    m_server->kill();
-    m_server->waitForFinished(ToolTimeoutMs);
-    m_server.reset();
+    // The last started first: each leans on the one before.
+    for (auto process = m_processes.rbegin(); process != m_processes.rend(); ++process) {
+        (*process)->kill();
+        (*process)->waitForFinished(ToolTimeoutMs);
+    }
+    m_processes.clear();
     // The pid file of a server that was killed stays; the next start must not take it for a
     // server running still.
     QFile::remove(m_dir.filePath(QStringLiteral("run/pulse/pid")));
@@ -162,7 +273,9 @@ void PrivateSoundServer::kill()
 
 bool PrivateSoundServer::isRunning() const
 {
-    return m_server && m_server->state() == QProcess::Running;
+    return !m_processes.empty() &&
+           std::all_of(m_processes.begin(), m_processes.end(),
+                       [](const auto &process) { return process->state() == QProcess::Running; });
 }
 
 std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
@@ -185,21 +298,45 @@ std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
 
 ::testing::AssertionResult PrivateSoundServer::killSinkInput(int id) const
 {
-    QProcess tool;
-    tool.setProcessEnvironment(toolEnvironment());
-    tool.start(QStringLiteral("pacmd"), {QStringLiteral("kill-sink-input"), QString::number(id)});
-    if (!tool.waitForFinished(ToolTimeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return ::testing::AssertionFailure() << "pacmd kill-sink-input did not finish";
+    QByteArray answer;
+    if (m_kind == Kind::PulseAudio) {
+        // pacmd exits with 0 whatever the server answered: the stream's end is checked below.
+        const ::testing::AssertionResult done =
+            tool(QStringLiteral("pacmd"), {QStringLiteral("kill-sink-input"), QString::number(id)},
+                 &answer);
+        if (!done) {
+            return done;
+        }
+    } else {
+        // A stream's index in the client protocol is its node's serial number.
+        QByteArray dump;
+        const ::testing::AssertionResult dumped = tool(QStringLiteral("pw-dump"), {}, &dump);
+        if (!dumped) {
+            return dumped;
+        }
+        int node = -1;
+        for (const QJsonValue &object : QJsonDocument::fromJson(dump).array()) {
+            const QJsonObject props =
+                object[QStringLiteral("info")][QStringLiteral("props")].toObject();
+            if (object[QStringLiteral("type")].toString() ==
+                    QStringLiteral("PipeWire:Interface:Node") &&
+                props[QStringLiteral("object.serial")].toInteger(-1) == id) {
+                node = object[QStringLiteral("id")].toInt(-1);
+            }
+        }
+        if (node < 0) {
+            return ::testing::AssertionFailure() << "no node of stream " << id;
+        }
+        const ::testing::AssertionResult done = tool(
+            QStringLiteral("pw-cli"), {QStringLiteral("destroy"), QString::number(node)}, &answer);
+        if (!done) {
+            return done;
+        }
     }
-    // pacmd exits with 0 whatever the server answered: the stream's end is checked instead.
     const std::optional<std::vector<int>> left = sinkInputs();
     if (!left || std::find(left->begin(), left->end(), id) != left->end()) {
         return ::testing::AssertionFailure()
-               << "stream " << id
-               << " was not ended: " << tool.readAllStandardOutput().toStdString()
-               << tool.readAllStandardError().toStdString();
+               << "stream " << id << " was not ended: " << answer.toStdString();
     }
     return ::testing::AssertionSuccess();
 }
@@ -213,8 +350,10 @@ std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
 
 void PrivateSoundServer::freeze(bool frozen)
 {
-    if (isRunning()) {
-        ::kill(pid_t(m_server->processId()), frozen ? SIGSTOP : SIGCONT);
+    for (const std::unique_ptr<QProcess> &process : m_processes) {
+        if (process->state() == QProcess::Running) {
+            ::kill(pid_t(process->processId()), frozen ? SIGSTOP : SIGCONT);
+        }
     }
 }
 
@@ -234,22 +373,22 @@ std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputLatencies() cons
     return latencies;
 }
 
-::testing::AssertionResult PrivateSoundServer::pactl(const QStringList &arguments,
-                                                     QByteArray *output) const
+::testing::AssertionResult PrivateSoundServer::tool(const QString &program,
+                                                    const QStringList &arguments,
+                                                    QByteArray *output) const
 {
     QProcess tool;
     tool.setProcessEnvironment(toolEnvironment());
-    tool.start(QStringLiteral("pactl"), arguments);
+    tool.start(program, arguments);
+    const std::string command = (program + ' ' + arguments.join(' ')).toStdString();
     if (!tool.waitForFinished(ToolTimeoutMs)) {
         tool.kill();
         tool.waitForFinished();
-        return ::testing::AssertionFailure()
-               << "pactl " << arguments.join(' ').toStdString() << " did not finish";
+        return ::testing::AssertionFailure() << command << " did not finish";
     }
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         return ::testing::AssertionFailure()
-               << "pactl " << arguments.join(' ').toStdString()
-               << " failed: " << tool.readAllStandardError().trimmed().toStdString();
+               << command << " failed: " << tool.readAllStandardError().trimmed().toStdString();
     }
     if (output) {
         *output = tool.readAllStandardOutput();
@@ -257,12 +396,23 @@ std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputLatencies() cons
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult PrivateSoundServer::pactl(const QStringList &arguments,
+                                                     QByteArray *output) const
+{
+    return tool(QStringLiteral("pactl"), arguments, output);
+}
+
+QString PrivateSoundServer::logFile(const QString &program) const
+{
+    return m_dir.filePath(QStringLiteral("%1-%2.log").arg(program).arg(m_starts));
+}
+
 QString PrivateSoundServer::serverLog() const
 {
     QString log;
-    for (const QString &name :
-         {QStringLiteral("server.err"), QStringLiteral("server-%1.log").arg(m_starts)}) {
-        QFile file(m_dir.filePath(name));
+    for (const std::unique_ptr<QProcess> &process : m_processes) {
+        QFile file(logFile(process->program()));
+        log += process->program() + QStringLiteral(":\n");
         if (file.open(QIODevice::ReadOnly)) {
             log += QString::fromLocal8Bit(file.readAll());
         }

@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
-// A PulseAudio server of a test's own: its socket and runtime files in a temporary folder, a
-// home of its own, and one null sink "cue" at the audio cue's rate and layout, so what it
-// plays is the samples it was given, bit for bit, recorded from the sink's monitor.
+// A sound server of a test's own: its sockets and runtime files in a temporary folder, a home
+// of its own, and one null sink "cue" at the audio cue's rate and layout, so what it plays is
+// the samples it was given, bit for bit, recorded from the sink's monitor. The server is
+// PulseAudio, or PipeWire serving the same client protocol (pipewire-pulse, with wireplumber
+// as its session manager; Debian's configuration less its device monitors, its graph at the
+// cue's rate: tests/support/pipewire_config).
 //
 // From its construction this process's sound clients connect to this server alone
 // (PULSE_SERVER names its socket, PULSE_SINK and PULSE_SOURCE are unset): never to the user's
@@ -26,31 +29,39 @@ class PrivateSoundServer
 public:
     static constexpr int SampleRate = 22050;
 
-    // Empty where the server and its tools are installed; otherwise what is missing.
-    static QString missingTools();
+    enum class Kind { PulseAudio, PipeWire };
+    // The kind the tests run on: PipeWire where TAVVIK_SOUND_SERVER is "pipewire", otherwise
+    // PulseAudio.
+    static Kind kindFromEnvironment();
 
-    PrivateSoundServer();
+    // Empty where the server and its tools are installed; otherwise what is missing.
+    static QString missingTools(Kind kind = kindFromEnvironment());
+
+    explicit PrivateSoundServer(Kind kind = kindFromEnvironment());
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer &) = delete;
     PrivateSoundServer &operator=(const PrivateSoundServer &) = delete;
 
+    Kind kind() const { return m_kind; }
+
     // Starts the server (again, on the same socket after kill()) and waits until it answers with
-    // its sink. A failure carries the server's log.
+    // its sink as the default. A failure carries the server's log.
     ::testing::AssertionResult start();
-    // Ends the server at once, as a crash would (SIGKILL), and waits until it is gone.
+    // Ends the server at once, as a crash would (SIGKILL; every process of it), and waits until
+    // it is gone.
     void kill();
     bool isRunning() const;
 
     // The ids of the playback streams the server has now; nullopt when it does not answer.
     std::optional<std::vector<int>> sinkInputs() const;
-    // The server ends playback stream `id` (pacmd kill-sink-input), as it does when its output
-    // device goes away.
+    // The server ends playback stream `id` (pacmd kill-sink-input; on PipeWire its node is
+    // destroyed), as it does when its output device goes away.
     ::testing::AssertionResult killSinkInput(int id) const;
 
     // Suspends the sink (its output device closed, nothing played) or resumes it, as
     // `pactl suspend-sink` does.
     ::testing::AssertionResult suspendSink(bool suspended) const;
-    // Stops the server's process (SIGSTOP) or lets it go on (SIGCONT): a server that hangs.
+    // Stops the server's processes (SIGSTOP) or lets them go on (SIGCONT): a server that hangs.
     void freeze(bool frozen);
     // The latency the server reports for each playback stream (its sink's part), in
     // microseconds; nullopt when it does not answer.
@@ -60,12 +71,24 @@ public:
     QProcessEnvironment toolEnvironment() const;
 
 private:
+    ::testing::AssertionResult startProcess(const QString &program, const QStringList &arguments);
+    ::testing::AssertionResult startPulseAudio();
+    ::testing::AssertionResult startPipeWire();
+    // Waits until `ready` or the start-up timeout, failing at once when a process ends.
+    template<typename Ready>
+    ::testing::AssertionResult waitForServer(Ready ready, const char *what);
+    ::testing::AssertionResult tool(const QString &program, const QStringList &arguments,
+                                    QByteArray *output) const;
     ::testing::AssertionResult pactl(const QStringList &arguments, QByteArray *output) const;
+    // Where `program`'s output of this start goes.
+    QString logFile(const QString &program) const;
     QString serverLog() const;
 
+    Kind m_kind;
     QTemporaryDir m_dir;
     QString m_socket;
-    std::unique_ptr<QProcess> m_server;
+    // The server's processes, in the order they were started.
+    std::vector<std::unique_ptr<QProcess>> m_processes;
     // This process's environment as it was, each variable with its value or none.
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
     int m_starts = 0;
