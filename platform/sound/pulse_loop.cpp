@@ -94,22 +94,21 @@ bool markFreed(Event *event, pa_mainloop_api *api)
 } // namespace
 
 PulseLoop::PulseLoop()
-{
-    m_api.userdata = this;
-    m_api.io_new = &PulseLoop::ioNew;
-    m_api.io_enable = &PulseLoop::ioEnable;
-    m_api.io_free = &PulseLoop::ioFree;
-    m_api.io_set_destroy = &PulseLoop::ioSetDestroy;
-    m_api.time_new = &PulseLoop::timeNew;
-    m_api.time_restart = &PulseLoop::timeRestart;
-    m_api.time_free = &PulseLoop::timeFree;
-    m_api.time_set_destroy = &PulseLoop::timeSetDestroy;
-    m_api.defer_new = &PulseLoop::deferNew;
-    m_api.defer_enable = &PulseLoop::deferEnable;
-    m_api.defer_free = &PulseLoop::deferFree;
-    m_api.defer_set_destroy = &PulseLoop::deferSetDestroy;
-    m_api.quit = &PulseLoop::quit;
-}
+    : m_api{.userdata = this,
+            .io_new = &PulseLoop::ioNew,
+            .io_enable = &PulseLoop::ioEnable,
+            .io_free = &PulseLoop::ioFree,
+            .io_set_destroy = &PulseLoop::ioSetDestroy,
+            .time_new = &PulseLoop::timeNew,
+            .time_restart = &PulseLoop::timeRestart,
+            .time_free = &PulseLoop::timeFree,
+            .time_set_destroy = &PulseLoop::timeSetDestroy,
+            .defer_new = &PulseLoop::deferNew,
+            .defer_enable = &PulseLoop::deferEnable,
+            .defer_free = &PulseLoop::deferFree,
+            .defer_set_destroy = &PulseLoop::deferSetDestroy,
+            .quit = &PulseLoop::quit}
+{}
 
 PulseLoop::~PulseLoop()
 {
