@@ -34,7 +34,8 @@ struct FakeServer
     std::map<std::pair<int, int>, Stream> streams;
     std::vector<SoundLayout> made; // streams made, in order
     int connections = 0;
-    std::function<void()> fail; // set by the output: the server goes away
+    std::function<void()> fail;   // set by the output: the server goes away
+    std::function<void()> refuse; // set by the output: an open under way fails
 
     Stream &stream(SoundLayout layout) { return streams[{layout.sampleRate, layout.channels}]; }
     // The server plays `bytes` more of what is queued in the stream of `layout`.
@@ -54,6 +55,11 @@ public:
         m_server.fail = [this] {
             m_open.clear();
             QTimer::singleShot(0, &m_events, [this] { reportFailure(); });
+        };
+        m_server.refuse = [this] {
+            m_opening = false;
+            m_connected = false;
+            QTimer::singleShot(0, &m_events, [this] { reportOpened(); });
         };
     }
 
@@ -400,6 +406,24 @@ TEST(AudioSinkEngine, ARequestForTheOutputIsAnsweredOnceTheServerHasAnswered)
         ASSERT_TRUE(waitUntil([&] { return next.open.has_value(); }, "the answer"));
         EXPECT_TRUE(*next.open);
     }
+}
+
+// A request made while an open begun earlier is under way (begun, say, before the server was
+// there) is not answered by that open's failure: it gets an open of its own.
+TEST(AudioSinkEngine, ARequestIsNotAnsweredByTheFailureOfAnOpenBegunBeforeIt)
+{
+    FakeServer server;
+    server.mood = FakeServer::Mood::Silent;
+    AudioSinkEngine engine(nullptr, std::make_unique<FakeOutput>(server));
+    const QByteArray cue = waveOf(Cue, rampSamples(100));
+    engine.prepare(cue);
+    Answer answer;
+    engine.requestOutput(cue, answer.handler);
+    server.mood = FakeServer::Mood::Answers;
+    server.refuse();
+    ASSERT_TRUE(waitUntil([&] { return answer.open.has_value(); }, "the answer"));
+    EXPECT_TRUE(*answer.open);
+    EXPECT_EQ(server.connections, 2);
 }
 
 // The server going away is reported once, from the event loop; the sound is gone with it, and
