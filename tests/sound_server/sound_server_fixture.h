@@ -92,19 +92,42 @@ private:
     int m_socket = -1;
 };
 
-// The longest the event loop was held while `work` ran, measured by a 5 ms timer.
+// How long this thread has waited for a processor, in nanoseconds; 0 where the kernel does
+// not say.
+inline qint64 processorWaitNs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
+// The longest the event loop was held while `work` ran, measured by a 5 ms timer, in
+// milliseconds: the time between two ticks less what the thread waited for a processor
+// meanwhile, so a machine busy with other work does not count, but the thread waiting on
+// anything else does.
 template<typename Work>
 qint64 longestHold(Work work)
 {
     QElapsedTimer sinceTick;
+    qint64 waitedAtTick = processorWaitNs();
     qint64 longest = 0;
+    const auto held = [&] {
+        const qint64 waited = processorWaitNs();
+        return sinceTick.nsecsElapsed() - (waited - waitedAtTick);
+    };
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longest = std::max(longest, sinceTick.restart()); });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, held());
+        sinceTick.restart();
+        waitedAtTick = processorWaitNs();
+    });
     sinceTick.start();
     ticker.start(5);
     work();
     QTest::qWait(20);
-    return std::max(longest, sinceTick.elapsed());
+    return std::max(longest, held()) / 1'000'000;
 }
