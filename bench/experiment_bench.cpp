@@ -250,6 +250,8 @@ public:
     bool isSuspended(SoundLayout) const override { return false; }
     qint64 latencyMicroseconds(SoundLayout) const override { return 0; }
     void refresh(SoundLayout) override {}
+    std::optional<TimePoint> reportAskedAt(SoundLayout) const override { return std::nullopt; }
+    std::optional<TimePoint> reportAwaitedSince(SoundLayout) const override { return std::nullopt; }
 
     std::chrono::steady_clock::time_point firstWrite{};
 };

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // How a sound's samples are laid out; samples are always signed 16-bit.
@@ -63,9 +65,18 @@ public:
     // How long a played sample takes to be heard, as the server reports for the stream of
     // `layout`; at least the latency the stream asked for.
     virtual qint64 latencyMicroseconds(SoundLayout layout) const = 0;
-    // Takes in what the server has sent, and asks it for a new report on the stream of
+    // Takes in everything the server has sent, and asks it for a new report on the stream of
     // `layout` (one at a time: none is asked while one is awaited).
     virtual void refresh(SoundLayout layout) = 0;
+
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // When the server was asked for the report that playedBytes() and queuedBytes() come from:
+    // what they say held when the server answered, at that moment or later. nullopt before the
+    // first report since the last discard.
+    virtual std::optional<TimePoint> reportAskedAt(SoundLayout layout) const = 0;
+    // When the report awaited now on the stream of `layout` was asked; nullopt when none is.
+    // Right after refresh() it is one the server has not answered yet.
+    virtual std::optional<TimePoint> reportAwaitedSince(SoundLayout layout) const = 0;
 
     // `opened` runs when an open() is answered: every stream it asked for ready or refused, or
     // the server not there. `failed` runs when the open output stops by itself (the server went

@@ -1,5 +1,6 @@
 #include "platform/sound/audio_sink_engine.h"
 
+#include "platform/log.h"
 #include "platform/sound/pulse_output.h"
 #include "platform/sound/wave_parser.h"
 
@@ -143,8 +144,14 @@ void AudioSinkEngine::play(const QByteArray &wave, bool loop)
     if (!sound || !m_output->isOpenFor(sound->layout) || sound->samples.isEmpty()) {
         return;
     }
-    m_playing = Playing{sound->layout, sound->samples, loop, 0, 0, {}};
-    m_playing->sinceProgress.start();
+    const std::chrono::microseconds latency(m_output->latencyMicroseconds(sound->layout));
+    m_playing = Playing{sound->layout,
+                        sound->samples,
+                        loop,
+                        0,
+                        0,
+                        std::chrono::steady_clock::now(),
+                        latency + std::chrono::milliseconds(StallMarginMilliseconds)};
     m_written = sound->layout;
     topUp();
     // The server's first report is asked for at once: it tells when the sound has started.
@@ -186,22 +193,57 @@ void AudioSinkEngine::topUp()
     }
 }
 
-bool AudioSinkEngine::stalled()
+AudioSinkEngine::Stall AudioSinkEngine::stalled()
 {
     Playing &playing = *m_playing;
+    const auto now = std::chrono::steady_clock::now();
     const qint64 played = m_output->playedBytes(playing.layout);
     // What a server takes from the stream of a suspended device is not heard (PipeWire takes
     // it on all the same): a device that is not back within the limit counts as stalled.
     const bool suspended = m_output->isSuspended(playing.layout);
     if (played > playing.played && !suspended) {
         playing.played = played;
-        playing.sinceProgress.restart();
-        return false;
+        // Taken in by now at the latest; the thread may have been held since it came.
+        playing.progressAt = now;
+        return Stall::None;
     }
-    const qint64 limit =
-        m_output->latencyMicroseconds(playing.layout) / 1000 + StallMarginMilliseconds;
-    return (suspended || m_output->queuedBytes(playing.layout) > 0) &&
-           playing.sinceProgress.elapsed() > limit;
+    if (!suspended && m_output->queuedBytes(playing.layout) == 0) {
+        return Stall::None;
+    }
+    const AudioOutput::TimePoint deadline = playing.progressAt + playing.limit;
+    if (now <= deadline) {
+        return Stall::None;
+    }
+    // Only what the server said after the limit had passed counts: a report asked for since
+    // then that shows nothing more played, or a report the server has left unanswered for as
+    // long as the limit. A report read late, because the thread was held, says nothing.
+    const std::optional<AudioOutput::TimePoint> asked = m_output->reportAskedAt(playing.layout);
+    const std::optional<AudioOutput::TimePoint> awaited =
+        m_output->reportAwaitedSince(playing.layout);
+    if (asked && *asked > deadline) {
+        return Stall::Reported;
+    }
+    if (awaited && now - *awaited > playing.limit) {
+        return Stall::Unanswered;
+    }
+    return Stall::None;
+}
+
+void AudioSinkEngine::logStall(Stall stall) const
+{
+    const Playing &playing = *m_playing;
+    const auto sinceProgress = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - playing.progressAt);
+    logError(QStringLiteral("Sound output stalled: nothing more played for %1 ms (%2 bytes "
+                            "played, %3 queued, latency %4 ms, device %5, %6)")
+                 .arg(sinceProgress.count())
+                 .arg(m_output->playedBytes(playing.layout))
+                 .arg(m_output->queuedBytes(playing.layout))
+                 .arg(m_output->latencyMicroseconds(playing.layout) / 1000)
+                 .arg(m_output->isSuspended(playing.layout) ? QStringLiteral("suspended")
+                                                            : QStringLiteral("running"))
+                 .arg(stall == Stall::Reported ? QStringLiteral("as the server reported")
+                                               : QStringLiteral("the server not answering")));
 }
 
 void AudioSinkEngine::feed()
@@ -224,8 +266,9 @@ void AudioSinkEngine::feed()
         m_playing.reset();
         return;
     }
-    if (stalled()) {
+    if (const Stall stall = stalled(); stall != Stall::None) {
         // Nothing heard, or the sound broken off: it must not be taken as playing.
+        logStall(stall);
         m_output->close();
         outputFailed();
         return;

@@ -3,7 +3,6 @@
 #include "platform/sound/audio_output.h"
 #include "platform/sound/sound_engine.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +20,8 @@
 // What plays is followed by the server's reports: a sound the server does not start playing,
 // or stops playing before its end (an output suspended or stalled, a server that does not
 // answer), within the output's latency and a margin, is a failure of the output, reported as a
-// lost server is.
+// lost server is. That is decided from what the server said after the limit had passed, never
+// from the clock alone, so a window thread held for a while takes no sound for stalled.
 class AudioSinkEngine : public QObject, public SoundEngine
 {
     Q_OBJECT
@@ -72,7 +72,11 @@ private:
         bool loop = false;
         qint64 position = 0; // the next byte to hand over (silence after a single sound's end)
         qint64 played = 0;   // as the server last reported
-        QElapsedTimer sinceProgress;
+        // No later than this the server had played `played` (the hand-over, at first).
+        AudioOutput::TimePoint progressAt;
+        // How long the server may go without playing on: the output's latency when the sound
+        // was handed over, and the margin.
+        std::chrono::microseconds limit{0};
     };
     struct Waiting
     {
@@ -85,7 +89,11 @@ private:
     std::vector<SoundLayout> layouts() const;
     void feed();
     void topUp();
-    bool stalled();
+    // Whether the server has gone without playing on for longer than the limit, and how
+    // that was seen.
+    enum class Stall { None, Reported, Unanswered };
+    Stall stalled();
+    void logStall(Stall stall) const;
     void outputOpened();
     void outputFailed();
     void answerWaiting(bool giveUp);

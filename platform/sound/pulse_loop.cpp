@@ -149,14 +149,25 @@ void PulseLoop::sendNow()
 void PulseLoop::takeInNow()
 {
     ++m_depth;
-    for (std::size_t i = 0; i < m_io.size(); ++i) {
-        pa_io_event *event = m_io[i].get();
-        if (event->freed || !(event->wanted & PA_IO_EVENT_INPUT)) {
-            continue;
+    // The library may take a message in in several reads, one at each call: it is called
+    // again for as long as something is there to read. Bounded, so a server sending on and on
+    // cannot hold the thread.
+    for (int round = 0; round < 256; ++round) {
+        bool read = false;
+        // By index: a callback may add events.
+        for (std::size_t i = 0; i < m_io.size(); ++i) {
+            pa_io_event *event = m_io[i].get();
+            if (event->freed || !(event->wanted & PA_IO_EVENT_INPUT)) {
+                continue;
+            }
+            pollfd ready{event->fd, POLLIN, 0};
+            if (poll(&ready, 1, 0) == 1 && ready.revents != 0) {
+                dispatchIo(event, PA_IO_EVENT_INPUT);
+                read = true;
+            }
         }
-        pollfd ready{event->fd, POLLIN, 0};
-        if (poll(&ready, 1, 0) == 1 && ready.revents != 0) {
-            dispatchIo(event, PA_IO_EVENT_INPUT);
+        if (!read) {
+            break;
         }
     }
     --m_depth;

@@ -28,7 +28,8 @@ public:
     // Runs what the library has queued for its next round: what was written goes to the
     // server before this returns (as far as the socket takes it).
     void sendNow();
-    // Takes in, without waiting, what the server has sent already, then sends what that gave.
+    // Takes in, without waiting, everything the server has sent already, then sends what that
+    // gave.
     void takeInNow();
 
 private:

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -70,6 +71,7 @@ public:
         }
         stream->written = 0;
         stream->played = 0;
+        stream->reportedAsOf.reset();
         ++stream->generation;
         m_loop.sendNow();
     }
@@ -113,9 +115,22 @@ public:
             return;
         }
         stream->reportGeneration = stream->generation;
+        stream->reportAsked = std::chrono::steady_clock::now();
         stream->report =
             pa_stream_update_timing_info(stream->stream, &PulseOutput::reported, stream);
         m_loop.sendNow();
+    }
+
+    std::optional<TimePoint> reportAskedAt(SoundLayout layout) const override
+    {
+        const Stream *stream = readyStream(layout);
+        return stream ? stream->reportedAsOf : std::nullopt;
+    }
+
+    std::optional<TimePoint> reportAwaitedSince(SoundLayout layout) const override
+    {
+        const Stream *stream = readyStream(layout);
+        return stream && stream->report ? std::optional(stream->reportAsked) : std::nullopt;
     }
 
 private:
@@ -128,9 +143,11 @@ private:
         qint64 written = 0; // since the last discard
         qint64 played = 0;  // of those, as the server last reported
         pa_usec_t sinkUsec = 0;
-        int generation = 0; // one more at each discard
-        pa_operation *report = nullptr;
-        int reportGeneration = 0;
+        int generation = 0;                    // one more at each discard
+        pa_operation *report = nullptr;        // the report awaited
+        int reportGeneration = 0;              // of the report awaited
+        TimePoint reportAsked;                 // when the report awaited was asked
+        std::optional<TimePoint> reportedAsOf; // when the report last taken in was asked
     };
 
     Stream *readyStream(SoundLayout layout) const
@@ -238,12 +255,14 @@ private:
         });
     }
 
-    // The server went away, or ended a stream that was ready.
+    // The server went away, or ended a stream that was ready. A server that goes away fails
+    // its streams and its connection one after the other: the first of them is the loss,
+    // told once, and the output is dropped before the next one would be.
     void lost()
     {
-        logError(QStringLiteral("Sound server: the output was lost (%1)")
-                     .arg(QString::fromUtf8(pa_strerror(pa_context_errno(m_context)))));
-        later([this] {
+        const QString reason = QString::fromUtf8(pa_strerror(pa_context_errno(m_context)));
+        later([this, reason] {
+            logError(QStringLiteral("Sound server: the output was lost (%1)").arg(reason));
             drop();
             reportFailure();
         });
@@ -368,6 +387,7 @@ private:
             std::clamp<qint64>(timing->write_index - timing->read_index, 0, stream->written);
         stream->played = std::max(stream->played, stream->written - queued);
         stream->sinkUsec = timing->sink_usec;
+        stream->reportedAsOf = stream->reportAsked;
     }
 
     PulseLoop m_loop; // lives as long as the output: the library may hold events until the end

@@ -1,6 +1,7 @@
 #include "platform/sound/audio_output.h"
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/log_file.h"
 #include "tests/support/pcm_samples.h"
 #include "tests/support/wait_until.h"
 
@@ -10,14 +11,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
 // A sound server behind the output, as the engine sees it through the output: a stream for
 // each layout the output is opened for, every byte written kept, and how far the server has
-// played moved on by the test alone. A server that is not there refuses every open; one that
-// does not answer leaves an open waiting.
+// played moved on by the test, or by the clock. A server that is not there refuses every open;
+// one that does not answer leaves an open waiting.
 struct FakeServer
 {
     struct Stream
@@ -27,10 +30,16 @@ struct FakeServer
         qint64 played = 0;       // of those
         int discards = 0;
         int writesSinceDiscard = 0;
+        QElapsedTimer sinceFirstWrite; // since the last discard
     };
     enum class Mood { Answers, NotThere, Silent };
     Mood mood = Mood::Answers;
-    bool suspended = false; // the device suspended: what is played is not heard
+    bool suspended = false;     // the device suspended: what is played is not heard
+    bool answersReports = true; // false: reports asked are never answered
+    // Where more than 0: plays what is queued at its rate from the first write on, a block of
+    // this many milliseconds at a time.
+    int playsInBlocksOfMs = 0;
+    qint64 latency = 40'000; // what the server reports, in microseconds
     std::map<std::pair<int, int>, Stream> streams;
     std::vector<SoundLayout> made; // streams made, in order
     int connections = 0;
@@ -44,6 +53,17 @@ struct FakeServer
         Stream &s = stream(layout);
         s.played = std::min(s.played + bytes, s.sinceDiscard);
     }
+    // How much of the stream of `layout` the server has played by now.
+    qint64 playedNow(SoundLayout layout)
+    {
+        Stream &s = stream(layout);
+        if (playsInBlocksOfMs > 0 && s.sinceFirstWrite.isValid()) {
+            const qint64 blocks = s.sinceFirstWrite.elapsed() / playsInBlocksOfMs;
+            s.played = std::min(layout.bytesForMicroseconds(blocks * playsInBlocksOfMs * 1000),
+                                s.sinceDiscard);
+        }
+        return s.played;
+    }
 };
 
 class FakeOutput : public AudioOutput
@@ -54,6 +74,7 @@ public:
     {
         m_server.fail = [this] {
             m_open.clear();
+            m_reports.clear();
             QTimer::singleShot(0, &m_events, [this] { reportFailure(); });
         };
         m_server.refuse = [this] {
@@ -89,6 +110,7 @@ public:
     void close() override
     {
         m_open.clear();
+        m_reports.clear();
         m_connected = false;
         m_opening = false;
     }
@@ -106,6 +128,9 @@ public:
         stream.written.append(data, size);
         stream.sinceDiscard += size;
         ++stream.writesSinceDiscard;
+        if (!stream.sinceFirstWrite.isValid()) {
+            stream.sinceFirstWrite.start();
+        }
         return size;
     }
     void discard(SoundLayout layout) override
@@ -115,26 +140,71 @@ public:
         stream.sinceDiscard = 0;
         stream.played = 0;
         stream.writesSinceDiscard = 0;
+        stream.sinceFirstWrite.invalidate();
+        m_reports.erase(key(layout));
     }
     qint64 playedBytes(SoundLayout layout) const override
     {
-        return isOpenFor(layout) ? m_server.stream(layout).played : 0;
+        const Reports *reports = reportsOf(layout);
+        return reports && reports->last ? reports->last->played : 0;
     }
     qint64 queuedBytes(SoundLayout layout) const override
     {
-        if (!isOpenFor(layout)) {
-            return 0;
-        }
-        const FakeServer::Stream &stream = m_server.stream(layout);
-        return stream.sinceDiscard - stream.played;
+        return isOpenFor(layout) ? m_server.stream(layout).sinceDiscard - playedBytes(layout) : 0;
     }
     bool isSuspended(SoundLayout) const override { return m_server.suspended; }
-    qint64 latencyMicroseconds(SoundLayout) const override { return 40'000; }
-    void refresh(SoundLayout) override {}
+    qint64 latencyMicroseconds(SoundLayout) const override { return m_server.latency; }
+    // A report says what the server had played when it was asked; it is taken in at the next
+    // refresh, as a report is that came in meanwhile.
+    void refresh(SoundLayout layout) override
+    {
+        if (!isOpenFor(layout)) {
+            return;
+        }
+        Reports &reports = m_reports[key(layout)];
+        if (reports.awaited && m_server.answersReports) {
+            reports.last = reports.awaited;
+            reports.awaited.reset();
+        }
+        if (!reports.awaited) {
+            reports.awaited = Report{m_server.playedNow(layout), std::chrono::steady_clock::now()};
+        }
+    }
+    std::optional<TimePoint> reportAskedAt(SoundLayout layout) const override
+    {
+        const Reports *reports = reportsOf(layout);
+        return reports && reports->last ? std::optional(reports->last->asked) : std::nullopt;
+    }
+    std::optional<TimePoint> reportAwaitedSince(SoundLayout layout) const override
+    {
+        const Reports *reports = reportsOf(layout);
+        return reports && reports->awaited ? std::optional(reports->awaited->asked) : std::nullopt;
+    }
 
 private:
+    struct Report
+    {
+        qint64 played = 0;
+        TimePoint asked;
+    };
+    struct Reports
+    {
+        std::optional<Report> awaited;
+        std::optional<Report> last; // taken in
+    };
+    static std::pair<int, int> key(SoundLayout layout)
+    {
+        return {layout.sampleRate, layout.channels};
+    }
+    const Reports *reportsOf(SoundLayout layout) const
+    {
+        const auto found = m_reports.find(key(layout));
+        return isOpenFor(layout) && found != m_reports.end() ? &found->second : nullptr;
+    }
+
     FakeServer &m_server;
     QObject m_events; // what is told from the event loop goes with the output
+    std::map<std::pair<int, int>, Reports> m_reports;
     std::vector<SoundLayout> m_open;
     bool m_connected = false;
     bool m_opening = false;
@@ -250,9 +320,10 @@ TEST(AudioSinkEngine, ANewSoundReplacesWhatTheServerStillHoldsOfTheOldOne)
 }
 
 // A sound the server does not start, or stops playing before its end, or plays on a suspended
-// device, for longer than the output's latency and a margin, is a failure of the output:
-// reported once, the output closed, and nothing more handed to it. A server that plays on,
-// however slowly it reports, is no failure.
+// device, or whose reports it stops answering, for longer than the output's latency when the
+// sound was handed over and a margin, is a failure of the output: reported once, the output
+// closed, and nothing more handed to it. A server that plays on, however slowly it reports or
+// late it starts within that latency, is no failure.
 TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
 {
     struct Row
@@ -261,6 +332,8 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
         std::vector<int> playedAtTicks; // 10 ms ticks at which the server plays 20 ms more
         bool failure;
         std::pair<int, int> suspended{0, 0}; // the device suspended from tick to tick
+        int answersUntilTick = 1000;         // reports asked from this tick on go unanswered
+        int countdownFromMs = 0; // a latency reported that shrinks by a tick's time each tick
     };
     const std::vector<int> steadily{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60};
     const Row rows[] = {
@@ -269,23 +342,43 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
         {"played on in steps", steadily, false},
         {"taken on by a suspended device", steadily, true, {10, 61}},
         {"suspended for a moment", steadily, false, {10, 12}},
+        {"its reports no longer answered", steadily, true, {0, 0}, 20},
+        {"started late behind a long latency counting down",
+         {45, 50, 55, 60},
+         false,
+         {0, 0},
+         1000,
+         500},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        ScopedLogFile log;
         EngineOnFakeServer f;
         FailureWatch failures(f.engine);
+        if (row.countdownFromMs > 0) {
+            f.server.latency = row.countdownFromMs * 1000;
+        }
         f.engine.play(f.cue, true);
         for (int tick = 1; tick <= 60; ++tick) {
             f.server.suspended = tick >= row.suspended.first && tick < row.suspended.second;
+            f.server.answersReports = tick < row.answersUntilTick;
+            if (row.countdownFromMs > 0) {
+                f.server.latency = std::max(0, row.countdownFromMs - 10 * tick) * 1000;
+            }
             QTest::qWait(10);
             if (std::find(row.playedAtTicks.begin(), row.playedAtTicks.end(), tick) !=
                 row.playedAtTicks.end()) {
                 f.server.play(Cue, Cue.bytesForMicroseconds(20'000));
             }
         }
+        const QStringList stalls = log.linesWith(QStringLiteral("Sound output stalled"));
         if (row.failure) {
             EXPECT_EQ(failures.count, 1);
             EXPECT_FALSE(f.engine.isPlaying());
+            ASSERT_EQ(stalls.size(), 1) << "one line saying what was seen";
+            for (const char *seen : {"bytes played", "queued", "latency", "device"}) {
+                EXPECT_TRUE(stalls[0].contains(QLatin1String(seen))) << seen;
+            }
             const qsizetype written = f.server.stream(Cue).written.size();
             f.engine.play(f.cue, true);
             EXPECT_EQ(f.server.stream(Cue).written.size(), written)
@@ -293,7 +386,34 @@ TEST(AudioSinkEngine, ASoundTheServerDoesNotPlayOnIsAFailure)
         } else {
             EXPECT_EQ(failures.count, 0);
             EXPECT_TRUE(f.engine.isPlaying());
+            EXPECT_TRUE(stalls.isEmpty());
         }
+    }
+}
+
+// A window thread held for a while finds, once it goes on, a report asked for before the
+// hold: that says nothing of what the server did meanwhile. A sound the server played on
+// throughout is no failure, the thread held right after the play call, or in the middle of a
+// loop right after a report that showed the server going on.
+TEST(AudioSinkEngine, ASoundPlayedOnWhileTheThreadWasHeldIsNoFailure)
+{
+    for (const bool inTheLoop : {false, true}) {
+        SCOPED_TRACE(inTheLoop ? "held in the middle of the loop" : "held right after play");
+        EngineOnFakeServer f;
+        f.server.playsInBlocksOfMs = 100;
+        FailureWatch failures(f.engine);
+        f.engine.play(f.cue, true);
+        if (inTheLoop) {
+            QTest::qWait(300);
+            const qint64 played = f.engine.playedMicroseconds();
+            ASSERT_TRUE(waitUntil([&] { return f.engine.playedMicroseconds() > played; },
+                                  "a report of the server going on"));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        QTest::qWait(300);
+        EXPECT_EQ(failures.count, 0);
+        EXPECT_TRUE(f.engine.isPlaying());
+        EXPECT_GE(f.engine.playedMicroseconds(), 1'000'000);
     }
 }
 

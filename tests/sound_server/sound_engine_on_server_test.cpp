@@ -2,9 +2,13 @@
 
 #include "platform/sound/audio_sink_engine.h"
 #include "platform/sound/wave_parser.h"
+#include "tests/support/log_file.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -226,4 +230,80 @@ TEST_F(AudioSinkEngineOnAServer, ASoundAfterAStalledOneStartsWithNoTailOfIt)
     EXPECT_EQ(after.heard, second.size() / 2);
     EXPECT_TRUE(after.silentAfter) << "nothing of the first after the second";
     EXPECT_EQ(failures, 1);
+}
+
+// A window thread held for a while reads, once it goes on, a report the server sent before the
+// hold ended: the cue the server played on throughout is no failure, and is heard whole.
+TEST_F(AudioSinkEngineOnAServer, ACuePlayedWhileTheThreadWasHeldIsNoFailure)
+{
+    const QByteArray cue = square(Rate * 4 / 5, 60, 0x600);
+    ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
+    int failures = 0;
+    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(handler);
+
+    const qsizetype from = recorder->sampleCount();
+    engine.play(waveOf(cue), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    QTest::qWait(600);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(heard(from, cue, 3 * qsizetype(Rate)));
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(engine.isPlaying());
+    engine.stop();
+}
+
+// A sound started soon after a single sound ended in the same stream does not wait behind the
+// silence that followed that one in the server: it starts as soon as on a quiet stream.
+TEST_F(AudioSinkEngineOnAServer, ASoundStartedRightAfterASingleOneEndedIsNotLate)
+{
+    const QByteArray once = square(Rate / 10, 20, 0x800);
+    const QByteArray cue = square(Rate / 2, 60, 0x600);
+    ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
+    // Samples from the play call to the cue's first on the recording.
+    const auto cueLateness = [&] {
+        const qsizetype before = recorder->sampleCount();
+        engine.play(waveOf(cue), true);
+        EXPECT_TRUE(heard(before, cue, cue.size() / 4));
+        engine.stop();
+        return findLoop(recorder->samples(), before, cue).start - before;
+    };
+    std::vector<qsizetype> quiet;
+    std::vector<qsizetype> afterOne;
+    for (int round = 0; round < 5; ++round) {
+        QTest::qWait(300);
+        quiet.push_back(cueLateness());
+        engine.play(waveOf(once), false);
+        ASSERT_TRUE(waitUntil([&] { return !engine.isPlaying(); }, "the single sound to end"));
+        QTest::qWait(50);
+        afterOne.push_back(cueLateness());
+    }
+    const auto median = [](std::vector<qsizetype> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    EXPECT_LE(median(afterOne), median(quiet) + Rate / 40)
+        << "samples late after a single sound, against " << median(quiet) << " on a quiet stream";
+}
+
+// A server that goes away fails its stream and its connection, one after the other: that is
+// one loss, told once and written to the log once.
+TEST_F(AudioSinkEngineOnAServer, AServerThatGoesAwayIsOneFailureAndOneLogLine)
+{
+    ScopedLogFile log;
+    const QByteArray cue = square(Rate / 2, 60, 0x600);
+    ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
+    int failures = 0;
+    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
+    engine.watchOutputFailure(handler);
+    const qsizetype from = recorder->sampleCount();
+    engine.play(waveOf(cue), true);
+    ASSERT_TRUE(heard(from, cue, cue.size() / 4));
+
+    recorder.reset();
+    server.kill();
+    ASSERT_TRUE(waitUntilEqual([&] { return failures; }, 1, "the failures reported"));
+    QTest::qWait(500);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(log.linesWith(QStringLiteral("the output was lost")).size(), 1);
 }
