@@ -108,8 +108,9 @@ enum class Memory {
     Resident,
     // What the runs before freed goes back to the system before each run (untimed), so the run
     // faults in every page it touches afresh, as the first open in a new process does. What a
-    // page fault costs depends on the machine (10-25 us each in the virtual machine the README's
-    // figures come from), so these figures depend on the machine more than on the reader.
+    // page fault costs depends on the machine (10-25 us each in the virtual machine the figures
+    // of docs/benchmarks.md come from), so these figures depend on the machine more than on the
+    // reader.
     Refaulted,
 };
 

@@ -1,5 +1,5 @@
 // One stop-watch reading against the bare counter it is built on. The goal is at most 50 ns a
-// reading; the README quotes the ratio of the two, measured in the same run.
+// reading; docs/benchmarks.md quotes the ratio of the two, measured in the same run.
 #include "common/stopwatch.h"
 
 #include <benchmark/benchmark.h>

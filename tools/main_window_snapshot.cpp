@@ -1,5 +1,5 @@
 // Takes a picture of the main window as the X server shows it, for the README. Run it under
-// Xvfb (see README):
+// Xvfb (see docs/layout.md):
 //     main_window_snapshot WIDTHxHEIGHT picture.png [results[=N] [VIEW[:TAB]]]
 // The window is started as the program starts it (with a scratch documents folder), resized
 // to WIDTH x HEIGHT client pixels within its limits, and grabbed from the screen; with
