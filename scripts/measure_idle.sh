@@ -12,6 +12,8 @@
 # - wake-ups: the context switches of all the process's threads, voluntary and not
 #   (/proc/<pid>/task/*/status), per second;
 # - core: the threads' time on a processor (/proc/<pid>/task/*/schedstat) as a share of one.
+# The last line says whether the program's medians meet the goal: at most 10 wake-ups a second
+# and under 0.5% of a core.
 # VERBOSE=1 lists every thread that woke; PROGRAM and REFERENCE name other programs. Installs
 # xdotool when it is missing.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -125,7 +127,11 @@ for run in $(seq 1 "$runs"); do
     reference_cores+=("$core")
     echo "$line; reference $wakes wake-ups/s, $core% (load $(cut -d' ' -f1-3 /proc/loadavg))"
 done
-echo "median: program $(printf '%s\n' "${program_wakes[@]}" | median) wake-ups/s," \
-    "$(printf '%s\n' "${program_cores[@]}" | median)% of a core; reference" \
+median_wakes=$(printf '%s\n' "${program_wakes[@]}" | median)
+median_core=$(printf '%s\n' "${program_cores[@]}" | median)
+echo "median: program $median_wakes wake-ups/s, $median_core% of a core; reference" \
     "$(printf '%s\n' "${reference_wakes[@]}" | median) wake-ups/s," \
     "$(printf '%s\n' "${reference_cores[@]}" | median)%"
+awk -v w="$median_wakes" -v c="$median_core" 'BEGIN {
+    printf "goal, at most 10 wake-ups/s and under 0.5%% of a core: %s\n",
+        (w <= 10 && c < 0.5) ? "met" : "not met" }'
