@@ -1,5 +1,5 @@
-// The reference for scripts/measure_startup.sh: a bare Qt window with the main window's title
-// and size, centred the same way, and nothing in it.
+// The reference for scripts/measure_startup.sh and scripts/measure_idle.sh: a bare Qt window
+// with the main window's title and size, centred the same way, and nothing in it.
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>

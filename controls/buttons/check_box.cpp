@@ -68,10 +68,9 @@ void Check::setEnabled(bool enabled)
     showPicture(CheckPictureLook::Idle);
     m_eventsEnabled = true;
     setCaptionColor(m_foreColor);
-    if (isUserMode(this) && isVisible()) {
-        m_timer.start();
-    } else {
-        m_timer.stop();
+    // The pointer may be in the box already: no enter event comes for it now.
+    if (isVisible() && underMouse()) {
+        startPoll();
     }
 }
 
@@ -122,6 +121,11 @@ void Check::showRestingPicture()
     showPicture(m_enabled ? CheckPictureLook::Idle : CheckPictureLook::Disabled);
 }
 
+void Check::showPointerPicture(bool overPart)
+{
+    showPicture(overPart ? CheckPictureLook::MouseOver : CheckPictureLook::Idle);
+}
+
 void Check::setCaptionColor(OleColor color)
 {
     m_captionColor = color;
@@ -161,26 +165,38 @@ void Check::resizeEvent(QResizeEvent *event)
 
 // ---- poll ---------------------------------------------------------------------------------
 
-void Check::startPollAtRunTime()
+bool Check::followsPointer() const
 {
-    if (isUserMode(this)) {
-        m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    // A disabled box keeps its disabled picture.
+    return m_enabled && isUserMode(this);
 }
 
-void Check::showEvent(QShowEvent *event)
+void Check::startPoll()
 {
-    QWidget::showEvent(event);
-    // The poll runs whatever Enabled says; a tick does nothing while disabled.
-    startPollAtRunTime();
+    if (followsPointer() && !m_timer.isActive()) {
+        m_timer.start();
+    }
 }
 
 void Check::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_timer.stop();
+    // Shown again, the box gets an enter event if the pointer is over it, and nothing else:
+    // it comes back idle. A press cut short by the hide gets no release.
+    m_pressHoldsPoll = false;
+    showRestingPicture();
+}
+
+void Check::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    // The pressed picture stays until the release.
+    if (m_pressHoldsPoll || !followsPointer()) {
+        return;
+    }
+    showPointerPicture(partAt(event->position().toPoint()) != Part::None);
+    startPoll();
 }
 
 void Check::pollPointer()
@@ -190,9 +206,12 @@ void Check::pollPointer()
         return;
     }
     const QPoint cursor = CursorSource::position();
-    const QWidget *under = CursorSource::widgetAt(cursor);
-    const bool over = under == this && partAt(mapFromGlobal(cursor)) != Part::None;
-    showPicture(over ? CheckPictureLook::MouseOver : CheckPictureLook::Idle);
+    const bool inside = CursorSource::widgetAt(cursor) == this;
+    showPointerPicture(inside && partAt(mapFromGlobal(cursor)) != Part::None);
+    if (!inside) {
+        // Until the pointer comes back, its enter event is enough.
+        m_timer.stop();
+    }
 }
 
 // ---- mouse --------------------------------------------------------------------------------
@@ -274,6 +293,7 @@ void Check::press(const QMouseEvent *event, Part part)
         return;
     }
     m_timer.stop();
+    m_pressHoldsPoll = true;
     switch (m_value) {
     case 0:
         showPicture(CheckPictureLook::Pushed);
@@ -291,7 +311,11 @@ void Check::press(const QMouseEvent *event, Part part)
 
 void Check::release(const QMouseEvent *event)
 {
-    if (buttonCode(event->button()) == RightButton || !m_eventsEnabled) {
+    if (buttonCode(event->button()) == RightButton) {
+        return;
+    }
+    m_pressHoldsPoll = false;
+    if (!m_eventsEnabled) {
         return;
     }
     QPointer<Check> alive(this);
@@ -299,10 +323,9 @@ void Check::release(const QMouseEvent *event)
     if (!alive) {
         return;
     }
-    // A Click handler may have disabled the box; its poll would do nothing, so it stays off.
-    if (m_enabled) {
-        startPollAtRunTime();
-    }
+    // Also where the release is off the box: the first tick puts the pressed picture away.
+    // A Click handler may have disabled the box; then the poll stays off.
+    startPoll();
 }
 
 // ---- settings -----------------------------------------------------------------------------

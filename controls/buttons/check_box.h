@@ -16,7 +16,11 @@ class PropertyBag;
 // The three-state check box: Value 0 (unchecked), 1 (checked) or 2 (greyed), shown as one of
 // twelve small state pictures beside the caption. A press of any button but the right one
 // toggles the value (0 -> 1, 1 -> 0, 2 -> 0) and shows the pressed picture; the release raises
-// Click. While enabled at run time it polls the pointer every 10 ms for the pointer-over look.
+// Click. While enabled at run time it shows the pointer-over picture while the pointer is over
+// either part. The toolkit reports the pointer coming in (an enter event, sent too when the box
+// or its window is shown under the pointer), but not always its going: a fast move out of the
+// window can leave the box without a leave event. So from the enter it polls the pointer every
+// 10 ms until a poll finds it elsewhere; while the pointer is away nothing runs.
 //
 // A form control ("Check" in form files, see addButtonControls). The box is one widget whose
 // parts are the state picture and the caption beside it (checkBoxGeometry); a press on either
@@ -75,8 +79,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -91,8 +95,10 @@ private:
     void release(const QMouseEvent *event);
     void showPicture(CheckPictureLook look);
     void showRestingPicture();
+    void showPointerPicture(bool overPart);
     void setCaptionColor(OleColor color);
-    void startPollAtRunTime();
+    bool followsPointer() const;
+    void startPoll();
     void refresh();
     bool notify(const QString &name);
     QFont ambientFont() const;
@@ -109,6 +115,8 @@ private:
 
     std::optional<CheckPicture> m_picture;
     Part m_pressedPart = Part::None;
+    // A press showing the pressed picture stopped the poll; its release starts it again.
+    bool m_pressHoldsPoll = false;
     QTimer m_timer;
     QImage m_image;
 };

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ protected:
                                  button = 2;
                              }
                          });
+        // The toolkit's pointer is off the window too, wherever an earlier test left it.
+        QCursor::setPos(cursorPosition());
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
@@ -58,6 +61,31 @@ protected:
         QTest::mouseRelease(check, Qt::LeftButton, {}, at);
         QTest::mouseDClick(check, Qt::LeftButton, {}, at);
         QTest::mouseRelease(check, Qt::LeftButton, {}, at);
+    }
+
+    // The pointer moved to `at` (box pixels, inside the host) as the window system reports it,
+    // where the polls find it too.
+    void pointerTo(QPoint at)
+    {
+        cursor.move(check->mapToGlobal(at));
+        under = check->rect().contains(at) ? static_cast<QWidget *>(check) : &host;
+        QTest::mouseMove(check, at);
+    }
+
+    // The same, to a place off the window.
+    void pointerOffTheWindow()
+    {
+        const QPoint off(-300, -300);
+        cursor.move(host.mapToGlobal(off));
+        under = nullptr;
+        QTest::mouseMove(&host, off);
+    }
+
+    // Fails the test unless `done` comes true within a generous time.
+    template<typename Done>
+    void waitFor(Done done, const char *what)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(done, 5000)) << what;
     }
 
     QPoint boxPoint() const { return checkBoxGeometry(check->size()).picture.center(); }
@@ -73,7 +101,11 @@ protected:
     bool blockWithRightButton = false;
     ScopedCursorPosition cursor{QPoint(-100, -100)};
     QWidget *under = nullptr;
-    CursorSource::Override source{[this](const QPoint &) { return under; }};
+    int widgetQueries = 0;
+    CursorSource::Override source{[this](const QPoint &) {
+        ++widgetQueries;
+        return under;
+    }};
 };
 
 TEST_F(CheckBoxTest, PressTogglesByButtonAndReleaseClicks)
@@ -140,9 +172,15 @@ TEST_F(CheckBoxTest, PressTogglesByButtonAndReleaseClicks)
 
 TEST_F(CheckBoxTest, PressStopsThePollAndTheReleaseRestartsIt)
 {
+    pointerTo(boxPoint());
     ASSERT_TRUE(check->isPolling());
     QTest::mousePress(check, Qt::LeftButton, {}, boxPoint());
     EXPECT_FALSE(check->isPolling());
+    // Dragged out and back in: the pressed picture stays until the release.
+    QEnterEvent backIn(boxPoint(), check->mapTo(&host, boxPoint()), check->mapToGlobal(boxPoint()));
+    QApplication::sendEvent(check, &backIn);
+    EXPECT_FALSE(check->isPolling());
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Pushed, 0));
     QTest::mouseRelease(check, Qt::LeftButton, {}, boxPoint());
     EXPECT_TRUE(check->isPolling());
 }
@@ -247,6 +285,118 @@ TEST_F(CheckBoxTest, PollShowsThePointerOverLookOverEitherPart)
         check->pollPointer();
         EXPECT_EQ(check->shownPicture(), checkPicture(row.look, 2));
     }
+}
+
+TEST_F(CheckBoxTest, NoPollRunsWhileThePointerIsAway)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void()> act;
+    };
+    const std::vector<Row> rows = {
+        {"shown with its host", [] {}},
+        {"shown again",
+         [this] {
+             check->hide();
+             check->show();
+         }},
+        {"enabled again",
+         [this] {
+             check->setEnabled(false);
+             check->setEnabled(true);
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        widgetQueries = 0;
+        row.act();
+        EXPECT_FALSE(check->isPolling());
+        QTest::qWait(5 * Check::PollMilliseconds);
+        EXPECT_EQ(widgetQueries, 0);
+    }
+}
+
+TEST_F(CheckBoxTest, PollStartsWhenThePointerComesOverTheBox)
+{
+    check->setValue(1);
+    const QPoint bareColumn(0, 9);
+    struct Row
+    {
+        const char *name;
+        QPoint at;
+        std::function<void(QPoint at)> arrive;
+        bool polls;
+        Look look;
+    };
+    const std::vector<Row> rows = {
+        {"moves in over the box", boxPoint(), [this](QPoint at) { pointerTo(at); }, true,
+         Look::MouseOver},
+        {"moves in over the caption", captionPoint(), [this](QPoint at) { pointerTo(at); }, true,
+         Look::MouseOver},
+        {"moves in over the bare column", bareColumn, [this](QPoint at) { pointerTo(at); }, true,
+         Look::Idle},
+        {"shown under the pointer", boxPoint(),
+         [this](QPoint at) {
+             check->hide();
+             pointerTo(at);
+             check->show();
+         },
+         true, Look::MouseOver},
+        {"window shown under the pointer", boxPoint(),
+         [this](QPoint at) {
+             host.hide();
+             pointerTo(at);
+             host.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+         },
+         true, Look::MouseOver},
+        {"enabled under the pointer", boxPoint(),
+         [this](QPoint at) {
+             check->setEnabled(false);
+             pointerTo(at);
+             check->setEnabled(true);
+         },
+         true, Look::MouseOver},
+        {"moves in while disabled", boxPoint(),
+         [this](QPoint at) {
+             check->setEnabled(false);
+             pointerTo(at);
+         },
+         false, Look::Disabled},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrive(row.at);
+        EXPECT_EQ(check->isPolling(), row.polls);
+        waitFor([&] { return check->shownPicture() == checkPicture(row.look, 1); }, "the look");
+        // Back off the window and enabled for the next row.
+        pointerOffTheWindow();
+        check->setEnabled(true);
+        waitFor([&] { return !check->isPolling(); }, "the poll's end");
+    }
+}
+
+TEST_F(CheckBoxTest, IdlePictureComesBackWhenThePointerLeavesTheWindowAtSpeed)
+{
+    pointerTo(boxPoint());
+    ASSERT_EQ(check->shownPicture(), checkPicture(Look::MouseOver, 0));
+    // Gone from the window between two reports: no leave event comes, the poll finds it out.
+    cursor.move(host.mapToGlobal(QPoint(-300, -300)));
+    under = nullptr;
+    waitFor([&] { return check->shownPicture() == checkPicture(Look::Idle, 0); }, "idle look");
+    waitFor([&] { return !check->isPolling(); }, "the poll's end");
+}
+
+TEST_F(CheckBoxTest, HiddenWhileHoveredComesBackIdleWithThePointerAway)
+{
+    pointerTo(boxPoint());
+    ASSERT_EQ(check->shownPicture(), checkPicture(Look::MouseOver, 0));
+    check->hide();
+    pointerOffTheWindow();
+    check->show();
+    EXPECT_EQ(check->shownPicture(), checkPicture(Look::Idle, 0));
+    EXPECT_FALSE(check->isPolling());
 }
 
 TEST_F(CheckBoxTest, ReadingValueShowsTheIdlePictureUntilTheNextTick)
