@@ -281,7 +281,7 @@ bool PrivateSoundServer::isRunning() const
                        [](const auto &process) { return process->state() == QProcess::Running; });
 }
 
-std::optional<QJsonArray> PrivateSoundServer::listSinkInputs() const
+std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputNumbers(const QString &key) const
 {
     QByteArray listed;
     if (!pactl({QStringLiteral("--format=json"), QStringLiteral("list"),
@@ -290,20 +290,22 @@ std::optional<QJsonArray> PrivateSoundServer::listSinkInputs() const
         return std::nullopt;
     }
     const QJsonDocument document = QJsonDocument::fromJson(listed);
-    return document.isArray() ? std::optional(document.array()) : std::nullopt;
+    if (!document.isArray()) {
+        return std::nullopt;
+    }
+    std::vector<qint64> numbers;
+    for (const QJsonValue &stream : document.array()) {
+        if (const QJsonValue number = stream[key]; number.isDouble()) {
+            numbers.push_back(qint64(number.toDouble()));
+        }
+    }
+    return numbers;
 }
 
 std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
 {
-    const std::optional<QJsonArray> listed = listSinkInputs();
-    if (!listed) {
-        return std::nullopt;
-    }
-    std::vector<int> ids;
-    for (const QJsonValue &stream : *listed) {
-        ids.push_back(stream[QStringLiteral("index")].toInt(-1));
-    }
-    return ids;
+    const std::optional<std::vector<qint64>> ids = sinkInputNumbers(QStringLiteral("index"));
+    return ids ? std::optional(std::vector<int>(ids->begin(), ids->end())) : std::nullopt;
 }
 
 ::testing::AssertionResult PrivateSoundServer::killSinkInput(int id) const
@@ -369,15 +371,7 @@ void PrivateSoundServer::freeze(bool frozen)
 
 std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputLatencies() const
 {
-    const std::optional<QJsonArray> listed = listSinkInputs();
-    if (!listed) {
-        return std::nullopt;
-    }
-    std::vector<qint64> latencies;
-    for (const QJsonValue &stream : *listed) {
-        latencies.push_back(qint64(stream[QStringLiteral("sink_latency_usec")].toDouble(-1)));
-    }
-    return latencies;
+    return sinkInputNumbers(QStringLiteral("sink_latency_usec"));
 }
 
 ::testing::AssertionResult PrivateSoundServer::tool(const QString &program,

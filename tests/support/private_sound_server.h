@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -82,9 +81,9 @@ private:
     ::testing::AssertionResult tool(const QString &program, const QStringList &arguments,
                                     QByteArray *output) const;
     ::testing::AssertionResult pactl(const QStringList &arguments, QByteArray *output) const;
-    // The playback streams as pactl lists them, one JSON object each; nullopt when the server
-    // does not answer.
-    std::optional<QJsonArray> listSinkInputs() const;
+    // The number `key` of each playback stream that has one, as pactl lists the streams in
+    // JSON; nullopt when the server does not answer.
+    std::optional<std::vector<qint64>> sinkInputNumbers(const QString &key) const;
     // Where `program`'s output of this start goes.
     QString logFile(const QString &program) const;
     QString serverLog() const;
