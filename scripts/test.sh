@@ -8,8 +8,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The sound tests play on a sound server of their own, with its tools to record and drive it:
-# PulseAudio, and PipeWire with its server of the same protocol and its session manager.
-PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
+# PulseAudio, and PipeWire with its server of the same protocol and its session manager. They
+# run in a German locale, which the build makes from the sources in `locales`.
+PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber locales)
 
 case "${1:-}" in
 "") ;;

@@ -107,10 +107,11 @@ if [ "$kind" = pipewire ]; then
     start pipewire-pulse pipewire-pulse
     wait_for "$dir/run/pulse/native" "$!"
     alone pactl load-module $sink >/dev/null || failed_to_start "no null sink"
-    # The session manager makes it the default once it has seen it.
+    # The session manager makes it the default once it has seen it. (get-default-sink prints
+    # the name alone; `pactl info` words its lines in the user's language.)
     i=0
     until alone pactl set-default-sink cue 2>/dev/null &&
-        alone pactl info 2>/dev/null | grep -q '^Default Sink: cue$'; do
+        [ "$(alone pactl get-default-sink 2>/dev/null)" = cue ]; do
         i=$((i + 1))
         [ "$i" -le 100 ] || failed_to_start "the null sink is not the default"
         sleep 0.1

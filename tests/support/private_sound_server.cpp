@@ -154,6 +154,9 @@ QProcessEnvironment PrivateSoundServer::toolEnvironment() const
 {
     QProcessEnvironment environment = privateEnvironment(m_dir.path());
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_socket);
+    // Untranslated: the C locale, where gettext ignores LANGUAGE too (in C.UTF-8 it does not).
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     return environment;
 }
 
@@ -246,11 +249,11 @@ template<typename Ready>
              : done;
     return done ? waitForServer(
                       [this] {
-                          QByteArray info;
+                          QByteArray sink;
                           return pactl({QStringLiteral("set-default-sink"), QStringLiteral("cue")},
                                        nullptr) &&
-                                 pactl({QStringLiteral("info")}, &info) &&
-                                 info.contains("\nDefault Sink: cue\n");
+                                 pactl({QStringLiteral("get-default-sink")}, &sink) &&
+                                 sink.trimmed() == "cue";
                       },
                       "its sink as the default")
                 : done;
@@ -278,22 +281,31 @@ bool PrivateSoundServer::isRunning() const
                        [](const auto &process) { return process->state() == QProcess::Running; });
 }
 
-std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
+std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputNumbers(const QString &key) const
 {
     QByteArray listed;
-    if (!pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+    if (!pactl({QStringLiteral("--format=json"), QStringLiteral("list"),
+                QStringLiteral("sink-inputs")},
                &listed)) {
         return std::nullopt;
     }
-    std::vector<int> ids;
-    for (const QByteArray &line : listed.split('\n')) {
-        bool isNumber = false;
-        const int id = line.split('\t').constFirst().toInt(&isNumber);
-        if (isNumber) {
-            ids.push_back(id);
+    const QJsonDocument document = QJsonDocument::fromJson(listed);
+    if (!document.isArray()) {
+        return std::nullopt;
+    }
+    std::vector<qint64> numbers;
+    for (const QJsonValue &stream : document.array()) {
+        if (const QJsonValue number = stream[key]; number.isDouble()) {
+            numbers.push_back(qint64(number.toDouble()));
         }
     }
-    return ids;
+    return numbers;
+}
+
+std::optional<std::vector<int>> PrivateSoundServer::sinkInputs() const
+{
+    const std::optional<std::vector<qint64>> ids = sinkInputNumbers(QStringLiteral("index"));
+    return ids ? std::optional(std::vector<int>(ids->begin(), ids->end())) : std::nullopt;
 }
 
 ::testing::AssertionResult PrivateSoundServer::killSinkInput(int id) const
@@ -359,18 +371,7 @@ void PrivateSoundServer::freeze(bool frozen)
 
 std::optional<std::vector<qint64>> PrivateSoundServer::sinkInputLatencies() const
 {
-    QByteArray listed;
-    if (!pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}, &listed)) {
-        return std::nullopt;
-    }
-    std::vector<qint64> latencies;
-    for (const QByteArray &line : listed.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith("Sink Latency:")) {
-            latencies.push_back(trimmed.mid(13).trimmed().split(' ').constFirst().toLongLong());
-        }
-    }
-    return latencies;
+    return sinkInputNumbers(QStringLiteral("sink_latency_usec"));
 }
 
 ::testing::AssertionResult PrivateSoundServer::tool(const QString &program,

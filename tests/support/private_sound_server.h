@@ -67,7 +67,8 @@ public:
     // microseconds; nullopt when it does not answer.
     std::optional<std::vector<qint64>> sinkInputLatencies() const;
 
-    // The environment the server's tools run with: this server's, and only this server's.
+    // The environment the server's tools run with: this server's, and only this server's, in
+    // the C locale, so that what they print is never translated.
     QProcessEnvironment toolEnvironment() const;
 
 private:
@@ -80,6 +81,9 @@ private:
     ::testing::AssertionResult tool(const QString &program, const QStringList &arguments,
                                     QByteArray *output) const;
     ::testing::AssertionResult pactl(const QStringList &arguments, QByteArray *output) const;
+    // The number `key` of each playback stream that has one, as pactl lists the streams in
+    // JSON; nullopt when the server does not answer.
+    std::optional<std::vector<qint64>> sinkInputNumbers(const QString &key) const;
     // Where `program`'s output of this start goes.
     QString logFile(const QString &program) const;
     QString serverLog() const;
