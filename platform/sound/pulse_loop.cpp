@@ -149,7 +149,7 @@ void PulseLoop::sendNow()
 void PulseLoop::takeInNow()
 {
     ++m_depth;
-    // The library may take a message in in several reads, one at each call: it is called
+    // The library may read one message in several parts, one read at each call: it is called
     // again for as long as something is there to read. Bounded, so a server sending on and on
     // cannot hold the thread.
     for (int round = 0; round < 256; ++round) {
