@@ -100,6 +100,7 @@ protected:
         ASSERT_TRUE(server.start());
         recorder = std::make_unique<MonitorRecorder>(server);
         ASSERT_TRUE(recorder->waitUntilRecording());
+        engine.watchOutputFailure(failureHandler);
     }
 
     // Waits until `samples`, played from the recorder's point `from`, has been heard for
@@ -130,6 +131,9 @@ protected:
 
     std::unique_ptr<MonitorRecorder> recorder;
     AudioSinkEngine engine;
+    int failures = 0; // the output failures the engine reported
+    std::shared_ptr<const std::function<void()>> failureHandler =
+        std::make_shared<const std::function<void()>>([this] { ++failures; });
 };
 
 // What the server's output receives: a loop played on past its end, a single sound that
@@ -206,9 +210,6 @@ TEST_F(AudioSinkEngineOnAServer, ASoundAfterAStalledOneStartsWithNoTailOfIt)
     const QByteArray first = square(Rate / 2, 20, 0x800);
     const QByteArray second = square(Rate / 2, 50, 0x300);
     ASSERT_TRUE(outputOpens(engine, waveOf(first)));
-    int failures = 0;
-    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(handler);
 
     const qsizetype from = recorder->sampleCount();
     engine.play(waveOf(first), false);
@@ -238,9 +239,6 @@ TEST_F(AudioSinkEngineOnAServer, ACuePlayedWhileTheThreadWasHeldIsNoFailure)
 {
     const QByteArray cue = square(Rate * 4 / 5, 60, 0x600);
     ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
-    int failures = 0;
-    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(handler);
 
     const qsizetype from = recorder->sampleCount();
     engine.play(waveOf(cue), true);
@@ -293,9 +291,6 @@ TEST_F(AudioSinkEngineOnAServer, AServerThatGoesAwayIsOneFailureAndOneLogLine)
     ScopedLogFile log;
     const QByteArray cue = square(Rate / 2, 60, 0x600);
     ASSERT_TRUE(outputOpens(engine, waveOf(cue)));
-    int failures = 0;
-    const auto handler = std::make_shared<const std::function<void()>>([&] { ++failures; });
-    engine.watchOutputFailure(handler);
     const qsizetype from = recorder->sampleCount();
     engine.play(waveOf(cue), true);
     ASSERT_TRUE(heard(from, cue, cue.size() / 4));
