@@ -17,6 +17,12 @@
 
 namespace {
 
+// What a stream is kept under: its layout.
+std::pair<int, int> key(SoundLayout layout)
+{
+    return {layout.sampleRate, layout.channels};
+}
+
 // A sound server behind the output, as the engine sees it through the output: a stream for
 // each layout the output is opened for, every byte written kept, and how far the server has
 // played moved on by the test, or by the clock. A server that is not there refuses every open;
@@ -46,7 +52,7 @@ struct FakeServer
     std::function<void()> fail;   // set by the output: the server goes away
     std::function<void()> refuse; // set by the output: an open under way fails
 
-    Stream &stream(SoundLayout layout) { return streams[{layout.sampleRate, layout.channels}]; }
+    Stream &stream(SoundLayout layout) { return streams[key(layout)]; }
     // The server plays `bytes` more of what is queued in the stream of `layout`.
     void play(SoundLayout layout, qint64 bytes)
     {
@@ -192,10 +198,6 @@ private:
         std::optional<Report> awaited;
         std::optional<Report> last; // taken in
     };
-    static std::pair<int, int> key(SoundLayout layout)
-    {
-        return {layout.sampleRate, layout.channels};
-    }
     const Reports *reportsOf(SoundLayout layout) const
     {
         const auto found = m_reports.find(key(layout));
